@@ -1,0 +1,42 @@
+#include "shell/FrmLoadPlayer.h"
+#include "shell/GameFonts.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool displayAvailable() {
+    if (std::getenv("QT_QPA_PLATFORM")) return true; // the caller chose a platform itself
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "OVS a besoin d'un écran graphique (aucun DISPLAY) : lancez-le depuis un bureau, "
+                             "ou essayez « xvfb-run ./play ».\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("OVS"));
+
+    QTranslator qtFrench;
+    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtFrench);
+    ovs::LoadGameFonts();
+
+    ovs::FrmLoadPlayer roster;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) roster.setGeometry(screen->geometry());
+    roster.showMaximized();
+    roster.Form_Load();
+    return QApplication::exec();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace ovs {
+
+// Writes the whole file through a temporary file in the same folder renamed over the old one:
+// a crash or a full disk leaves either the old file or the new one, never a torn file.
+// False when the file could not be written; the old file is then untouched.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The whole file, or nothing when it cannot be read or is larger than `maxBytes`.
+std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes);
+
+} // namespace ovs

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+namespace ovs {
+
+// Ends the program (the "Quitter" commands, the self-destruct), behind a seam so that tests can
+// watch it happen without losing their process.
+class Program {
+public:
+    virtual ~Program() = default;
+    virtual void End() = 0;
+
+    static std::unique_ptr<Program> makeDefault();
+};
+
+// Ends the program at once: no more waits, windows closed, the event loop left.
+void EndProgram();
+// True once the program is ending; long waits give up.
+bool ProgramEnding();
+
+} // namespace ovs

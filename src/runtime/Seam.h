@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+namespace ovs {
+
+// A replaceable service: production code calls Seam<T>::get(); tests install their own
+// implementation for a scope with Seam<T>::Scoped. T provides `static std::unique_ptr<T> makeDefault()`.
+template <class T> class Seam {
+public:
+    static T& get() {
+        if (override_) return *override_;
+        if (!default_) default_ = T::makeDefault();
+        return *default_;
+    }
+
+    class Scoped {
+    public:
+        explicit Scoped(T& replacement) : previous_(override_) { override_ = &replacement; }
+        ~Scoped() { override_ = previous_; }
+        Scoped(const Scoped&) = delete;
+        Scoped& operator=(const Scoped&) = delete;
+
+    private:
+        T* previous_;
+    };
+
+private:
+    static inline T* override_ = nullptr;
+    static inline std::unique_ptr<T> default_;
+};
+
+} // namespace ovs

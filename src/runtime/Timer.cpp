@@ -1,0 +1,36 @@
+#include "runtime/Timer.h"
+
+#include "runtime/Scheduler.h"
+
+namespace ovs {
+
+Timer::Timer(QObject* parent) : QObject(parent) { Scheduler::instance().add(this); }
+
+Timer::~Timer() {
+    Scheduler& scheduler = Scheduler::instance();
+    scheduler.remove(this);
+    scheduler.timerChanged();
+}
+
+void Timer::setInterval(int ms) {
+    if (ms == interval_) return;
+    interval_ = ms;
+    if (enabled_) restartCountdown();
+}
+
+void Timer::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (enabled_) restartCountdown();
+    else Scheduler::instance().timerChanged();
+}
+
+void Timer::restartCountdown() {
+    Scheduler& scheduler = Scheduler::instance();
+    due_ = scheduler.now() + interval_;
+    order_ = ++scheduler.sequence_;
+    ++armCount_;
+    scheduler.timerChanged();
+}
+
+} // namespace ovs

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace ovs {
+
+// A game timer on the scheduler's clock: interval in milliseconds, Enabled, a text Tag and a tick
+// event. Enabling a timer that already runs keeps its countdown; changing the interval of a running
+// timer starts a new countdown. A handler that is still running (inside a Pause) is never entered
+// again: ticks that fall due meanwhile are dropped.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr);
+    ~Timer() override;
+
+    int Interval() const { return interval_; }
+    void setInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    const QString& Tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+
+    // True while the tick handler runs.
+    bool isRunning() const { return running_; }
+
+signals:
+    void tick();
+
+private:
+    friend class Scheduler;
+    bool ticking() const { return enabled_ && interval_ > 0; }
+    void restartCountdown();
+
+    int interval_ = 0;
+    bool enabled_ = false;
+    QString tag_;
+    // Scheduler bookkeeping.
+    qint64 due_ = 0;
+    quint64 order_ = 0;
+    quint64 armCount_ = 0;
+    bool running_ = false;
+};
+
+} // namespace ovs

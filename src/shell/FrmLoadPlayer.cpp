@@ -1,0 +1,276 @@
+#include "shell/FrmLoadPlayer.h"
+
+#include "runtime/Dialogs.h"
+#include "runtime/GameError.h"
+#include "runtime/Paths.h"
+#include "runtime/Program.h"
+#include "runtime/mod_dodo.h"
+#include "shell/GameFonts.h"
+#include "shell/Mod_MkDir.h"
+#include "shell/Module_Ini.h"
+#include "shell/NewPlayer.h"
+#include "shell/PlayerLaunch.h"
+#include "shell/Roster.h"
+#include "shell/RosterLayout.h"
+#include "widgets/PictureBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace ovs {
+
+namespace {
+
+QString configFile() { return ProgramFolder() + QStringLiteral("\\Config\\OVS.ovss"); }
+
+// A box shows 1 ticked, 0 clear, and any other stored value as neither.
+void setBoxValue(QCheckBox* box, int value) {
+    box->setTristate(value != 0 && value != 1);
+    box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+}
+
+// The player's tick on an option box writes its new state at once.
+void bindOption(QCheckBox* box, const char* section, const char* key) {
+    QObject::connect(box, &QCheckBox::clicked, box, [box, section, key](bool ticked) {
+        box->setTristate(false);
+        IniSetString(QString::fromLatin1(section), QString::fromLatin1(key), ticked ? QStringLiteral("1")
+                                                                                    : QStringLiteral("0"),
+                     configFile());
+    });
+}
+
+// When a picture is missing the panel still reads: a plain dark plate.
+QPixmap plainPanel(const QColor& glow, const QRect& lit) {
+    QPixmap pixmap(RosterLayout::Panel);
+    pixmap.fill(QColor(8, 24, 40));
+    if (!lit.isNull()) {
+        QPainter painter(&pixmap);
+        painter.fillRect(lit, glow);
+    }
+    return pixmap;
+}
+
+QPixmap loadFace(const QString& name, const QColor& glow, const QRect& lit) {
+    QPixmap pixmap(GamePath(QStringLiteral("Interface\\Roster\\") + name));
+    return pixmap.isNull() ? plainPanel(glow, lit) : pixmap;
+}
+
+const char* const StyleSheet = R"(
+QListWidget { background: rgba(2, 14, 26, 215); color: #bff6ff; border: 1px solid #1f7f96;
+              selection-background-color: #0f6d86; selection-color: white; outline: none; }
+QListWidget::item { padding: 2px 4px; }
+QListWidget::item:hover { background: rgba(31, 127, 150, 90); }
+QLabel#LstTitle { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1c6f86, stop:1 #0b3a4c);
+                  color: white; border: 1px solid #2fb3cf; padding-left: 6px; }
+QToolButton#NewPlayer { background: #0b3a4c; color: #9ff3ff; border: 1px solid #2fb3cf; font-weight: bold; }
+QToolButton#NewPlayer:hover, QToolButton#NewPlayer:focus { background: #18a5c2; color: white; }
+QCheckBox { color: white; spacing: 6px; }
+QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid #46d3ef; background: #03202c; }
+QCheckBox::indicator:checked { background: #46d3ef; image: none; }
+QCheckBox::indicator:indeterminate { background: #24697a; }
+QCheckBox:hover { color: #aef4ff; }
+QLabel#Picture1 { background: rgba(0, 20, 32, 230); color: #bff6ff; border: 1px solid #46d3ef; }
+)";
+
+} // namespace
+
+FrmLoadPlayer::FrmLoadPlayer(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("OVS:Selection du joueur"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setStyleSheet(QString::fromLatin1(StyleSheet));
+    buildControls();
+    loadPictures();
+}
+
+void FrmLoadPlayer::buildControls() {
+    using namespace RosterLayout;
+    PicMain = new PictureBox(this);
+    PicMain->setFixedSize(Panel);
+
+    const QFont text = GameFont(QStringLiteral("Neuropol X Free"), 8.25);
+    const QFont bold = GameFont(QStringLiteral("Neuropol X Free"), 8.25, true);
+
+    LstTitle = new QLabel(QStringLiteral("Liste des joueurs"), PicMain);
+    LstTitle->setObjectName(QStringLiteral("LstTitle"));
+    LstTitle->setFont(bold);
+    LstTitle->setGeometry(List.x(), List.y(), List.width(), ListTitleHeight);
+    NewPlayer = new QToolButton(PicMain);
+    NewPlayer->setObjectName(QStringLiteral("NewPlayer"));
+    NewPlayer->setText(QStringLiteral("+"));
+    NewPlayer->setFont(bold);
+    NewPlayer->setToolTip(QStringLiteral("Nouveau joueur"));
+    NewPlayer->setGeometry(List.right() - ListTitleHeight + 2, List.y() + 2, ListTitleHeight - 4,
+                           ListTitleHeight - 4);
+    LstPlayer = new QListWidget(PicMain);
+    LstPlayer->setFont(text);
+    LstPlayer->setUniformItemSizes(true);
+    LstPlayer->setGeometry(List.x(), List.y() + ListTitleHeight, List.width(), List.height() - ListTitleHeight);
+
+    auto option = [&](QCheckBox*& box, const QString& caption, int row) {
+        box = new QCheckBox(caption, PicMain);
+        box->setFont(bold);
+        box->setGeometry(Options.x(), Options.y() + row * 22, Options.width(), 20);
+    };
+    option(FPS, QStringLiteral("Afficher le FPS"), 0);
+    option(FullScreen, QStringLiteral("Afficher Pleine écran"), 1);
+    option(Fondu, QStringLiteral("Apparition en fondu"), 2);
+    Label1 = new QLabel(QStringLiteral("Mode graphique:"), PicMain);
+    Label1->setFont(bold);
+    Label1->setGeometry(Options.x(), Options.y() + 3 * 22 + 8, Options.width(), 20);
+    option(DDXGate, QStringLiteral("DirectX 8"), 4);
+    option(LOGGate, QStringLiteral("Logiciel"), 5);
+    DDXGate->move(DDXGate->x() + 12, DDXGate->y() + 8);
+    LOGGate->move(LOGGate->x() + 12, LOGGate->y() + 8);
+    DDXGate->setChecked(true);
+
+    Image1 = new HotArea(PicMain);
+    Image1->setGeometry(PlayArea);
+    Image2 = new HotArea(PicMain);
+    Image2->setGeometry(QuitArea);
+
+    OVSLunch = new QPushButton(QStringLiteral("Lancer OVS"), this);
+    Quitte = new QPushButton(QStringLiteral("Quitter"), this);
+    DelPlayer = new QPushButton(QStringLiteral(">>Supprimer<< >>Joueur<<"), this);
+    for (QPushButton* hidden : {OVSLunch, Quitte, DelPlayer}) hidden->hide();
+
+    Picture1 = new QLabel(QStringLiteral("Récuperation des informations"), PicMain);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFont(bold);
+    Picture1->setAlignment(Qt::AlignCenter);
+    Picture1->setGeometry(Notice);
+
+    bindOption(FPS, "GATE", "FPS");
+    bindOption(FullScreen, "GENERAL", "RES");
+    bindOption(Fondu, "GENERAL", "FONDU");
+    connect(DDXGate, &QCheckBox::toggled, this, [this](bool ticked) {
+        LOGGate->setChecked(!ticked);
+        if (ticked) IniSetString(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0"), configFile());
+    });
+    connect(LOGGate, &QCheckBox::toggled, this, [this](bool ticked) {
+        DDXGate->setChecked(!ticked);
+        if (ticked) IniSetString(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("1"), configFile());
+    });
+
+    connect(NewPlayer, &QToolButton::clicked, this, &FrmLoadPlayer::NewPlayer_Click);
+    connect(OVSLunch, &QPushButton::clicked, this, &FrmLoadPlayer::OVSLunch_Click);
+    connect(Quitte, &QPushButton::clicked, this, &FrmLoadPlayer::Quitte_Click);
+    connect(DelPlayer, &QPushButton::clicked, this, &FrmLoadPlayer::DelPlayer_Click);
+    connect(LstPlayer, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!LstPlayer->selectedItems().isEmpty()) OVSLunch->setEnabled(true);
+    });
+    connect(LstPlayer, &QListWidget::itemActivated, this, &FrmLoadPlayer::OVSLunch_Click);
+
+    connect(Image1, &HotArea::Click, this, [this] {
+        if (OVSLunch->isEnabled()) OVSLunch_Click();
+    });
+    connect(Image2, &HotArea::Click, this, &FrmLoadPlayer::Quitte_Click);
+    connect(Image1, &HotArea::MouseMove, this, [this] {
+        if (OVSLunch->isEnabled()) showFace(Jouer, true);
+        else showFace(pMain, false);
+    });
+    connect(Image2, &HotArea::MouseMove, this, [this] { showFace(Quitter, true); });
+    connect(PicMain, &PictureBox::MouseMove, this, [this] { showFace(pMain, false); });
+}
+
+void FrmLoadPlayer::loadPictures() {
+    pMain = loadFace(QStringLiteral("pMain.png"), {}, {});
+    Jouer = loadFace(QStringLiteral("Jouer.png"), QColor(20, 120, 150), RosterLayout::PlayArea);
+    Quitter = loadFace(QStringLiteral("Quitter.png"), QColor(150, 30, 30), RosterLayout::QuitArea);
+    PicMain->setPicture(pMain);
+}
+
+void FrmLoadPlayer::showFace(const QPixmap& face, bool hand) {
+    if (PicMain->Picture().cacheKey() != face.cacheKey()) PicMain->setPicture(face);
+    const Qt::CursorShape shape = hand ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    Image1->setCursor(Image1->underMouse() && hand ? shape : Qt::ArrowCursor);
+    Image2->setCursor(Image2->underMouse() && hand ? shape : Qt::ArrowCursor);
+}
+
+void FrmLoadPlayer::centrePanel() {
+    PicMain->move((width() - PicMain->width()) / 2, (height() - PicMain->height()) / 2);
+}
+
+void FrmLoadPlayer::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    centrePanel();
+}
+
+void FrmLoadPlayer::Form_Load() {
+    AcceleratedGateRunning = false;
+    Picture1->show();
+
+    Label1->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
+    raise();
+    show();
+    activateWindow();
+    centrePanel();
+    repaint();
+
+    const QString config = configFile();
+    IniSetString(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0"), config);
+    DDXGate->setChecked(true);
+    setBoxValue(FPS, IniGetInt(QStringLiteral("GATE"), QStringLiteral("FPS"), 0, config));
+    setBoxValue(FullScreen, IniGetInt(QStringLiteral("GENERAL"), QStringLiteral("RES"), 1, config));
+    setBoxValue(Fondu, IniGetInt(QStringLiteral("GENERAL"), QStringLiteral("FONDU"), 0, config));
+
+    try {
+        MakeDirTree(ProgramFolder() + QStringLiteral("\\Save"));
+    } catch (const GameError&) {
+        // Without a Save folder the list stays empty; creating a player will fail quietly too.
+    }
+
+    LstPlayer->clear();
+    LstPlayer->addItems(Roster::Names());
+    if (LstPlayer->count() > 0) {
+        OVSLunch->setEnabled(true);
+    } else {
+        OVSLunch->setEnabled(false);
+        NewPlayer->setFocus();
+    }
+    Picture1->hide();
+}
+
+QString FrmLoadPlayer::selectedPlayer() const {
+    const QList<QListWidgetItem*> selected = LstPlayer->selectedItems();
+    if (selected.isEmpty()) return {};
+    return selected.first()->text().trimmed();
+}
+
+void FrmLoadPlayer::NewPlayer_Click() {
+    const std::optional<QString> name = AskNewPlayerName();
+    if (!name) return;
+    CreatePlayer(*name);
+    Form_Load();
+}
+
+bool FrmLoadPlayer::requireSelection() const {
+    if (!selectedPlayer().isEmpty()) return true;
+    MsgBox(QStringLiteral("Vous devez séléctionner un joueur pour lancer le jeu"), MsgIcon::Information,
+           QStringLiteral("Aucun joueur séléctionné"));
+    return false;
+}
+
+void FrmLoadPlayer::OVSLunch_Click() {
+    if (!requireSelection()) return;
+    LaunchPlayer(LstPlayer->selectedItems().first()->text(), this);
+}
+
+void FrmLoadPlayer::DelPlayer_Click() {
+    if (!requireSelection()) return;
+    if (MsgBox(QStringLiteral("Supprimer le joueur de cette liste ne permet plus de le relancer !"),
+               MsgIcon::Warning, QStringLiteral("Suppression joueur !"), MsgButtons::OkCancel) != MsgResult::Ok)
+        return;
+    MsgBox(QStringLiteral("Suppression impossible pour le moment !"));
+}
+
+void FrmLoadPlayer::Quitte_Click() { EndProgram(); }
+
+} // namespace ovs

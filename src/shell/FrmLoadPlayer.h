@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace ovs {
+
+class HotArea;
+class PictureBox;
+
+// The roster screen: the list of players, the display options, play and quit.
+class FrmLoadPlayer : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmLoadPlayer(QWidget* parent = nullptr);
+
+    // Runs at the first showing and again after a new player is made.
+    void Form_Load();
+
+    // Commands of the screen's controls.
+    void NewPlayer_Click();
+    void OVSLunch_Click();
+    void DelPlayer_Click();
+    void Quitte_Click();
+
+    // The controls, as the screen names them.
+    PictureBox* PicMain = nullptr;
+    QListWidget* LstPlayer = nullptr;
+    QLabel* LstTitle = nullptr;
+    QToolButton* NewPlayer = nullptr;
+    HotArea* Image1 = nullptr;
+    HotArea* Image2 = nullptr;
+    QPushButton* OVSLunch = nullptr;
+    QPushButton* Quitte = nullptr;
+    QPushButton* DelPlayer = nullptr;
+    QCheckBox* FPS = nullptr;
+    QCheckBox* FullScreen = nullptr;
+    QCheckBox* Fondu = nullptr;
+    QCheckBox* DDXGate = nullptr;
+    QCheckBox* LOGGate = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Picture1 = nullptr;
+
+    // The three faces of the panel: normal, play area lit, quit area lit.
+    QPixmap pMain;
+    QPixmap Jouer;
+    QPixmap Quitter;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildControls();
+    void loadPictures();
+    void centrePanel();
+    // The selected line's text, trimmed; empty when nothing usable is selected.
+    QString selectedPlayer() const;
+    // False, after telling the player, when no line is selected.
+    bool requireSelection() const;
+    void showFace(const QPixmap& face, bool hand);
+};
+
+} // namespace ovs

@@ -1,0 +1,7 @@
+#include "shell/GameState.h"
+
+namespace ovs {
+
+QString CurrentPlayer;
+
+} // namespace ovs

@@ -1,0 +1,130 @@
+#include "shell/Module_Ini.h"
+
+#include "runtime/Cp1252.h"
+#include "runtime/Files.h"
+#include "runtime/Paths.h"
+#include "shell/IniText.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <limits>
+#include <sys/stat.h>
+
+namespace ovs::Module_Ini {
+
+namespace {
+
+// Settings files are small; anything larger than this is not one and reads as empty.
+constexpr qint64 MaxIniBytes = 128 * 1024 * 1024;
+// What the readers see of a value: a buffer of 1000 characters with its terminating NUL.
+constexpr qsizetype MaxValueLength = 999;
+
+// Identity of a file's content as the file system reports it.
+struct Stamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+Stamp stampOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+    return {true, static_cast<qint64>(info.st_size),
+            static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            static_cast<quint64>(info.st_ino)};
+}
+
+struct Cached {
+    Stamp stamp;
+    IniText::Index index;
+};
+
+// Parsed copies of the files read so far, checked against the disk at every read.
+QHash<QString, Cached>& cache() {
+    static QHash<QString, Cached> files;
+    return files;
+}
+
+const IniText::Index& indexOf(const QString& path) {
+    const Stamp stamp = stampOf(path);
+    Cached& cached = cache()[path];
+    if (cached.stamp == stamp && stamp.exists) return cached.index;
+    cached.stamp = stamp;
+    cached.index.clear();
+    if (stamp.exists) {
+        if (auto bytes = ReadWholeFile(path, MaxIniBytes)) cached.index = IniText::parse(*bytes);
+    }
+    return cached.index;
+}
+
+// The raw value, or nothing when the file, section or key is missing.
+const QByteArray* lookup(const QString& section, const QString& key, const QString& file) {
+    const IniText::Index& index = indexOf(NativePath(file));
+    const auto sectionIt = index.constFind(IniText::foldName(section));
+    if (sectionIt == index.constEnd()) return nullptr;
+    const auto keyIt = sectionIt->constFind(IniText::foldName(key));
+    if (keyIt == sectionIt->constEnd()) return nullptr;
+    return &keyIt.value();
+}
+
+QString readerView(QString text) {
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0) text.truncate(nul);
+    text.truncate(MaxValueLength);
+    return text.trimmed();
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+int IniGetInt(const QString& section, const QString& key, int defaultValue, const QString& file) {
+    const QByteArray* value = lookup(section, key, file);
+    if (!value || value->isEmpty()) return defaultValue;
+    const char* c = value->constData();
+    const char* end = c + value->size();
+    bool negative = false;
+    if (*c == '-' || *c == '+') negative = *c++ == '-';
+    qint64 number = 0;
+    for (; c < end && isDigit(*c); ++c) {
+        number = number * 10 + (*c - '0');
+        if (number > std::numeric_limits<int>::max()) {
+            number = static_cast<qint64>(std::numeric_limits<int>::max()) + (negative ? 1 : 0);
+            break;
+        }
+    }
+    return static_cast<int>(negative ? -number : number);
+}
+
+QString IniGetString(const QString& section, const QString& key, const QString& defaultValue,
+                     const QString& file) {
+    const QByteArray* value = lookup(section, key, file);
+    if (!value) return readerView(defaultValue);
+    return readerView(Cp1252::decode(*value));
+}
+
+void IniSetString(const QString& section, const QString& key, const QString& value, const QString& file) {
+    const QString path = NativePath(file);
+    // A value is one line: a line break in it would forge further keys.
+    QString oneLine = value;
+    const qsizetype lineBreak = oneLine.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    if (lineBreak >= 0) oneLine.truncate(lineBreak);
+
+    QByteArray bytes;
+    if (stampOf(path).exists) {
+        auto current = ReadWholeFile(path, MaxIniBytes);
+        if (!current) return; // unreadable or not a settings file: leave it as it is
+        bytes = std::move(*current);
+    }
+    std::optional<QByteArray> updated;
+    if (oneLine.isEmpty()) updated = IniText::withoutKey(bytes, section, key);
+    else updated = IniText::withValue(bytes, section, key, Cp1252::encode(oneLine));
+    if (!updated) return;
+    WriteFileAtomically(path, *updated);
+    cache().remove(path);
+}
+
+} // namespace ovs::Module_Ini

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace ovs::Module_Ini {
+
+// The settings files of the game (configuration, sound list, roster, planet files). `file` is a full
+// path, backslashes allowed. Reads never fail: anything missing or unreadable gives the default.
+
+// The number at the start of the value; the default when the file, section or key is missing or the
+// value is empty; 0 when the value does not start with a decimal number.
+int IniGetInt(const QString& section, const QString& key, int defaultValue, const QString& file);
+
+// The value (at most 999 characters, cut at a NUL, trimmed); the trimmed default when the file,
+// section or key is missing. A key present with an empty value gives the empty text.
+QString IniGetString(const QString& section, const QString& key, const QString& defaultValue,
+                     const QString& file);
+
+// Writes a non-empty value; an empty value deletes the key. Failures are silent. The file is
+// replaced as a whole, never left half written.
+void IniSetString(const QString& section, const QString& key, const QString& value, const QString& file);
+
+} // namespace ovs::Module_Ini
+
+namespace ovs {
+using Module_Ini::IniGetInt;
+using Module_Ini::IniGetString;
+using Module_Ini::IniSetString;
+} // namespace ovs

@@ -1,0 +1,27 @@
+#include "widgets/PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ovs {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) { emit MouseMove(event->position().toPoint()); }
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint())) emit Click();
+}
+
+} // namespace ovs

@@ -1,0 +1,59 @@
+#include "support/GameFolder.h"
+
+#include "runtime/Paths.h"
+#include "runtime/Scheduler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace ovs::test {
+
+GameFolder::GameFolder() {
+    SetProgramFolder(dir_.path());
+    Scheduler::instance().useVirtualClock();
+}
+
+GameFolder::~GameFolder() { SetProgramFolder({}); }
+
+QString GameFolder::path(const QString& relative) const {
+    return relative.isEmpty() ? dir_.path() : dir_.path() + QLatin1Char('/') + relative;
+}
+
+void GameFolder::write(const QString& relative, const QByteArray& bytes) const {
+    const QString full = path(relative);
+    QDir().mkpath(QFileInfo(full).path());
+    QFile file(full);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << full.toStdString();
+    file.write(bytes);
+}
+
+QByteArray GameFolder::read(const QString& relative) const {
+    QFile file(path(relative));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+bool GameFolder::exists(const QString& relative) const { return QFileInfo::exists(path(relative)); }
+
+void GameFolder::makeDir(const QString& relative) const { QDir().mkpath(path(relative)); }
+
+MsgResult RecordingDialogs::MsgBox(const QString& text, MsgIcon icon, const QString& title,
+                                   MsgButtons buttons) {
+    messages.push_back({text, icon, title, buttons});
+    if (msgAnswers.empty()) return MsgResult::Ok;
+    const MsgResult answer = msgAnswers.front();
+    msgAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> RecordingDialogs::InputBox(const QString& prompt, const QString& title,
+                                                  const QString& defaultAnswer) {
+    prompts << prompt;
+    if (inputAnswers.empty()) return std::nullopt;
+    std::optional<QString> answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}
+
+} // namespace ovs::test

@@ -1,0 +1,39 @@
+# Shared by ./play and ./run-tests: installs the Debian packages the game needs, then configures and
+# builds the game folder build/game. Source it, then call ovs_setup.
+
+OVS_PACKAGES=(
+    qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libqt6opengl6-dev libasound2-dev
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good libgl1-mesa-dri
+    fonts-dseg fonts-liberation fonts-dejavu-core fonts-jura
+    cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
+    xvfb xauth xdotool imagemagick
+)
+
+ovs_install_packages() {
+    local missing=()
+    local package
+    for package in "${OVS_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installation des paquets manquants : ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# ovs_build <build folder> [extra cmake arguments...]
+ovs_build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir"
+}
+
+ovs_setup() {
+    ovs_install_packages
+    ovs_build build
+}
