@@ -21,8 +21,9 @@ bool displayAvailable() {
 
 int main(int argc, char** argv) {
     if (!displayAvailable()) {
-        std::fprintf(stderr, "OVS a besoin d'un écran graphique (aucun DISPLAY) : lancez-le depuis un bureau, "
-                             "ou essayez « xvfb-run ./play ».\n");
+        std::fprintf(stderr,
+                     "OVS a besoin d'un écran graphique (aucun DISPLAY) : lancez-le depuis un bureau, "
+                     "ou essayez « xvfb-run ./play ».\n");
         return 1;
     }
     QApplication app(argc, argv);

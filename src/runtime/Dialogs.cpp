@@ -12,11 +12,16 @@ namespace {
 
 QMessageBox::Icon toQtIcon(MsgIcon icon) {
     switch (icon) {
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::Warning: return QMessageBox::Warning;
-    case MsgIcon::Error: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::None: break;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Warning:
+        return QMessageBox::Warning;
+    case MsgIcon::Error:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -24,9 +29,10 @@ QMessageBox::Icon toQtIcon(MsgIcon icon) {
 class QtDialogs final : public Dialogs {
 public:
     MsgResult MsgBox(const QString& text, MsgIcon icon, const QString& title, MsgButtons buttons) override {
-        QMessageBox box(toQtIcon(icon), title.isEmpty() ? QString::fromLatin1(DefaultDialogTitle) : title, text,
-                        buttons == MsgButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-                        QApplication::activeWindow());
+        QMessageBox box(
+            toQtIcon(icon), title.isEmpty() ? QString::fromLatin1(DefaultDialogTitle) : title, text,
+            buttons == MsgButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+            QApplication::activeWindow());
         box.setDefaultButton(QMessageBox::Ok);
         return box.exec() == QMessageBox::Ok ? MsgResult::Ok : MsgResult::Cancel;
     }
@@ -43,7 +49,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<Dialogs> Dialogs::makeDefault() { return std::make_unique<QtDialogs>(); }
+std::unique_ptr<Dialogs> Dialogs::makeDefault() {
+    return std::make_unique<QtDialogs>();
+}
 
 MsgResult MsgBox(const QString& text, MsgIcon icon, const QString& title, MsgButtons buttons) {
     return Seam<Dialogs>::get().MsgBox(text, icon, title, buttons);

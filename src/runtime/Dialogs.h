@@ -33,4 +33,3 @@ MsgResult MsgBox(const QString& text, MsgIcon icon = MsgIcon::None, const QStrin
 std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultAnswer);
 
 } // namespace ovs
-

@@ -8,7 +8,9 @@ QString SignedNumber(qint64 value) {
     return value >= 0 ? QLatin1Char(' ') + QString::number(value) : QString::number(value);
 }
 
-qint64 RoundHalfEven(double value) { return static_cast<qint64>(std::nearbyint(value)); }
+qint64 RoundHalfEven(double value) {
+    return static_cast<qint64>(std::nearbyint(value));
+}
 
 QString TwoDigits(qint64 value) {
     if (value < 0) return QLatin1Char('-') + TwoDigits(-value);

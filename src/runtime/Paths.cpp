@@ -16,7 +16,8 @@ QString& programFolderOverride() {
 // The entry of `folder` named `name` up to letter case, or `name` itself when there is none.
 QString matchCase(const QString& folder, const QString& name) {
     const QDir dir(folder.isEmpty() ? QStringLiteral("/") : folder);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
     return name;
@@ -28,7 +29,9 @@ QString ProgramFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
-void SetProgramFolder(const QString& folder) { programFolderOverride() = folder; }
+void SetProgramFolder(const QString& folder) {
+    programFolderOverride() = folder;
+}
 
 QString NativePath(const QString& windowsPath) {
     QString path = windowsPath;
@@ -52,13 +55,17 @@ QString NativePath(const QString& windowsPath) {
             }
         }
         built += QLatin1Char('/') + part;
-        if (first && !absolute) result = part;
-        else result += QLatin1Char('/') + part;
+        if (first && !absolute)
+            result = part;
+        else
+            result += QLatin1Char('/') + part;
         first = false;
     }
     return result;
 }
 
-QString GamePath(const QString& relative) { return NativePath(ProgramFolder() + QLatin1Char('\\') + relative); }
+QString GamePath(const QString& relative) {
+    return NativePath(ProgramFolder() + QLatin1Char('\\') + relative);
+}
 
 } // namespace ovs

@@ -14,16 +14,23 @@ class QtProgram final : public Program {
 public:
     void End() override {
         ending = true;
-        for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
         QCoreApplication::exit(0);
     }
 };
 } // namespace
 
-std::unique_ptr<Program> Program::makeDefault() { return std::make_unique<QtProgram>(); }
+std::unique_ptr<Program> Program::makeDefault() {
+    return std::make_unique<QtProgram>();
+}
 
-void EndProgram() { Seam<Program>::get().End(); }
+void EndProgram() {
+    Seam<Program>::get().End();
+}
 
-bool ProgramEnding() { return ending; }
+bool ProgramEnding() {
+    return ending;
+}
 
 } // namespace ovs

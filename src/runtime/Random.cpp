@@ -15,9 +15,13 @@ public:
 };
 } // namespace
 
-std::unique_ptr<Random> Random::makeDefault() { return std::make_unique<SystemRandom>(); }
+std::unique_ptr<Random> Random::makeDefault() {
+    return std::make_unique<SystemRandom>();
+}
 
-double Rnd() { return Seam<Random>::get().Rnd(); }
+double Rnd() {
+    return Seam<Random>::get().Rnd();
+}
 
 int RandomBetween(int low, int high) {
     const int value = low + static_cast<int>(std::floor(Rnd() * (static_cast<double>(high) - low + 1)));

@@ -36,7 +36,9 @@ Scheduler::Scheduler() {
     });
 }
 
-qint64 Scheduler::now() const { return virtual_ ? virtualNow_ : realClock_.elapsed(); }
+qint64 Scheduler::now() const {
+    return virtual_ ? virtualNow_ : realClock_.elapsed();
+}
 
 void Scheduler::useVirtualClock(qint64 start) {
     virtual_ = true;
@@ -56,7 +58,9 @@ void Scheduler::useRealClock() {
     armWake();
 }
 
-void Scheduler::add(Timer* timer) { timers_.push_back(timer); }
+void Scheduler::add(Timer* timer) {
+    timers_.push_back(timer);
+}
 
 void Scheduler::remove(Timer* timer) {
     timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
@@ -124,8 +128,8 @@ void Scheduler::fireTimer(Timer* timer) {
         const qint64 end = now();
         const qint64 interval = timer->interval_;
         qint64 next = scheduled + interval;
-        if (next <= start) next = start + interval;             // a late tick stands for all missed ones
-        if (end - start >= interval) next = end + interval;     // ticks during a long handler are dropped
+        if (next <= start) next = start + interval;         // a late tick stands for all missed ones
+        if (end - start >= interval) next = end + interval; // ticks during a long handler are dropped
         timer->due_ = next;
         timer->order_ = ++sequence_;
     }
@@ -134,7 +138,8 @@ void Scheduler::fireTimer(Timer* timer) {
 
 void Scheduler::runDue() {
     Due due;
-    while (nextDue(now(), due)) fire(due);
+    while (nextDue(now(), due))
+        fire(due);
 }
 
 void Scheduler::runFrameStep() {
@@ -143,6 +148,13 @@ void Scheduler::runFrameStep() {
 
 void Scheduler::processEvents() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    lastEventPass_ = virtualNow_;
+}
+
+void Scheduler::deliverPosted() {
+    // Posted events (repaints, queued signals) are all that virtual time produces between ticks;
+    // delivering them skips the window system's poll, which would dominate a long virtual wait.
+    if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents();
     lastEventPass_ = virtualNow_;
 }
 
@@ -160,7 +172,7 @@ void Scheduler::wait(qint64 ms) {
             Due due;
             if (!nextDue(deadline, due)) break;
             virtualNow_ = std::max(virtualNow_, due.when);
-            if (virtualNow_ - lastEventPass_ >= VirtualEventPassMs) processEvents();
+            if (virtualNow_ - lastEventPass_ >= VirtualEventPassMs) deliverPosted();
             fire(due);
         }
         virtualNow_ = std::max(virtualNow_, deadline);

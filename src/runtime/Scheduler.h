@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QElapsedTimer>
+#include <QObject>
 #include <functional>
 #include <map>
 #include <utility>
@@ -61,6 +61,7 @@ private:
     void runDue();
     void runFrameStep();
     void processEvents();
+    void deliverPosted();
     void armWake();
 
     bool virtual_ = false;

@@ -4,7 +4,9 @@
 
 namespace ovs {
 
-Timer::Timer(QObject* parent) : QObject(parent) { Scheduler::instance().add(this); }
+Timer::Timer(QObject* parent) : QObject(parent) {
+    Scheduler::instance().add(this);
+}
 
 Timer::~Timer() {
     Scheduler& scheduler = Scheduler::instance();
@@ -21,8 +23,10 @@ void Timer::setInterval(int ms) {
 void Timer::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (enabled_) restartCountdown();
-    else Scheduler::instance().timerChanged();
+    if (enabled_)
+        restartCountdown();
+    else
+        Scheduler::instance().timerChanged();
 }
 
 void Timer::restartCountdown() {

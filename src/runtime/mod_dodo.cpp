@@ -14,10 +14,16 @@ void SetGateFrameStep(std::function<void()> step) {
     Scheduler::instance().setFrameStep([] { return AcceleratedGateRunning; }, std::move(step));
 }
 
-qint64 GetTickCount() { return Scheduler::instance().now(); }
+qint64 GetTickCount() {
+    return Scheduler::instance().now();
+}
 
-void mod_dodo::Pause(qint64 ms) { Scheduler::instance().wait(ms); }
+void mod_dodo::Pause(qint64 ms) {
+    Scheduler::instance().wait(ms);
+}
 
-void DoEvents() { Scheduler::instance().processPending(); }
+void DoEvents() {
+    Scheduler::instance().processPending();
+}
 
 } // namespace ovs

@@ -25,7 +25,9 @@ namespace ovs {
 
 namespace {
 
-QString configFile() { return ProgramFolder() + QStringLiteral("\\Config\\OVS.ovss"); }
+QString configFile() {
+    return ProgramFolder() + QStringLiteral("\\Config\\OVS.ovss");
+}
 
 // A box shows 1 ticked, 0 clear, and any other stored value as neither.
 void setBoxValue(QCheckBox* box, int value) {
@@ -37,9 +39,8 @@ void setBoxValue(QCheckBox* box, int value) {
 void bindOption(QCheckBox* box, const char* section, const char* key) {
     QObject::connect(box, &QCheckBox::clicked, box, [box, section, key](bool ticked) {
         box->setTristate(false);
-        IniSetString(QString::fromLatin1(section), QString::fromLatin1(key), ticked ? QStringLiteral("1")
-                                                                                    : QStringLiteral("0"),
-                     configFile());
+        IniSetString(QString::fromLatin1(section), QString::fromLatin1(key),
+                     ticked ? QStringLiteral("1") : QStringLiteral("0"), configFile());
     });
 }
 
@@ -112,7 +113,8 @@ void FrmLoadPlayer::buildControls() {
     LstPlayer = new QListWidget(PicMain);
     LstPlayer->setFont(text);
     LstPlayer->setUniformItemSizes(true);
-    LstPlayer->setGeometry(List.x(), List.y() + ListTitleHeight, List.width(), List.height() - ListTitleHeight);
+    LstPlayer->setGeometry(List.x(), List.y() + ListTitleHeight, List.width(),
+                           List.height() - ListTitleHeight);
 
     auto option = [&](QCheckBox*& box, const QString& caption, int row) {
         box = new QCheckBox(caption, PicMain);
@@ -139,7 +141,8 @@ void FrmLoadPlayer::buildControls() {
     OVSLunch = new QPushButton(QStringLiteral("Lancer OVS"), this);
     Quitte = new QPushButton(QStringLiteral("Quitter"), this);
     DelPlayer = new QPushButton(QStringLiteral(">>Supprimer<< >>Joueur<<"), this);
-    for (QPushButton* hidden : {OVSLunch, Quitte, DelPlayer}) hidden->hide();
+    for (QPushButton* hidden : {OVSLunch, Quitte, DelPlayer})
+        hidden->hide();
 
     Picture1 = new QLabel(QStringLiteral("Récuperation des informations"), PicMain);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -152,11 +155,15 @@ void FrmLoadPlayer::buildControls() {
     bindOption(Fondu, "GENERAL", "FONDU");
     connect(DDXGate, &QCheckBox::toggled, this, [this](bool ticked) {
         LOGGate->setChecked(!ticked);
-        if (ticked) IniSetString(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0"), configFile());
+        if (ticked)
+            IniSetString(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0"),
+                         configFile());
     });
     connect(LOGGate, &QCheckBox::toggled, this, [this](bool ticked) {
         DDXGate->setChecked(!ticked);
-        if (ticked) IniSetString(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("1"), configFile());
+        if (ticked)
+            IniSetString(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("1"),
+                         configFile());
     });
 
     connect(NewPlayer, &QToolButton::clicked, this, &FrmLoadPlayer::NewPlayer_Click);
@@ -173,8 +180,10 @@ void FrmLoadPlayer::buildControls() {
     });
     connect(Image2, &HotArea::Click, this, &FrmLoadPlayer::Quitte_Click);
     connect(Image1, &HotArea::MouseMove, this, [this] {
-        if (OVSLunch->isEnabled()) showFace(Jouer, true);
-        else showFace(pMain, false);
+        if (OVSLunch->isEnabled())
+            showFace(Jouer, true);
+        else
+            showFace(pMain, false);
     });
     connect(Image2, &HotArea::MouseMove, this, [this] { showFace(Quitter, true); });
     connect(PicMain, &PictureBox::MouseMove, this, [this] { showFace(pMain, false); });
@@ -266,11 +275,14 @@ void FrmLoadPlayer::OVSLunch_Click() {
 void FrmLoadPlayer::DelPlayer_Click() {
     if (!requireSelection()) return;
     if (MsgBox(QStringLiteral("Supprimer le joueur de cette liste ne permet plus de le relancer !"),
-               MsgIcon::Warning, QStringLiteral("Suppression joueur !"), MsgButtons::OkCancel) != MsgResult::Ok)
+               MsgIcon::Warning, QStringLiteral("Suppression joueur !"),
+               MsgButtons::OkCancel) != MsgResult::Ok)
         return;
     MsgBox(QStringLiteral("Suppression impossible pour le moment !"));
 }
 
-void FrmLoadPlayer::Quitte_Click() { EndProgram(); }
+void FrmLoadPlayer::Quitte_Click() {
+    EndProgram();
+}
 
 } // namespace ovs

@@ -9,16 +9,20 @@ namespace ovs {
 
 void LoadGameFonts() {
     const QDir fonts(GamePath(QStringLiteral("Fonts")));
-    for (const QString& file : fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
+    for (const QString& file :
+         fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
 
     const struct {
         const char* asked;
         const char* shipped;
     } substitutes[] = {
-        {"Neuropol X Free", "Jura"},       {"DS-Digital", "DSEG7 Classic"},
-        {"Courier New", "Liberation Mono"}, {"MS Sans Serif", "Liberation Sans"},
-        {"Microsoft Sans Serif", "Liberation Sans"}, {"MS Serif", "Liberation Serif"},
+        {"Neuropol X Free", "Jura"},
+        {"DS-Digital", "DSEG7 Classic"},
+        {"Courier New", "Liberation Mono"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Microsoft Sans Serif", "Liberation Sans"},
+        {"MS Serif", "Liberation Serif"},
         {"Batang", "Liberation Serif"},
     };
     for (const auto& [asked, shipped] : substitutes)

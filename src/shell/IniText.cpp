@@ -9,11 +9,15 @@ namespace ovs {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 QByteArray trimmed(const char* begin, const char* end) {
-    while (begin < end && isBlank(*begin)) ++begin;
-    while (end > begin && isBlank(end[-1])) --end;
+    while (begin < end && isBlank(*begin))
+        ++begin;
+    while (end > begin && isBlank(end[-1]))
+        --end;
     return QByteArray(begin, end - begin);
 }
 
@@ -52,17 +56,20 @@ struct Parsed {
 
 Parsed parseLine(const char* begin, const char* end) {
     Parsed parsed;
-    while (begin < end && isBlank(*begin)) ++begin;
+    while (begin < end && isBlank(*begin))
+        ++begin;
     if (begin == end || *begin == ';') return parsed;
     if (*begin == '[') {
         const char* close = begin + 1;
-        while (close < end && *close != ']') ++close;
+        while (close < end && *close != ']')
+            ++close;
         parsed.isSection = true;
         parsed.name = trimmed(begin + 1, close);
         return parsed;
     }
     const char* equals = begin;
-    while (equals < end && *equals != '=') ++equals;
+    while (equals < end && *equals != '=')
+        ++equals;
     if (equals == end) return parsed;
     parsed.name = trimmed(begin, equals);
     if (parsed.name.isEmpty()) return parsed;
@@ -98,8 +105,8 @@ Place locate(const QByteArray& bytes, const std::vector<Line>& lines, const QStr
             continue;
         }
         if (!inside) continue;
-        if (lines[i].end > lines[i].begin && !trimmed(bytes.constData() + lines[i].begin,
-                                                      bytes.constData() + lines[i].end).isEmpty())
+        if (lines[i].end > lines[i].begin &&
+            !trimmed(bytes.constData() + lines[i].begin, bytes.constData() + lines[i].end).isEmpty())
             place.lastContentLine = i;
         if (parsed.isKey && IniText::foldName(parsed.name) == wantedKey) {
             place.keyLine = i;
@@ -115,8 +122,12 @@ QByteArray keyLine(const QString& key, const QByteArray& value) {
 
 } // namespace
 
-QString IniText::foldName(const QByteArray& name) { return Cp1252::decode(name).toUpper(); }
-QString IniText::foldName(const QString& name) { return name.trimmed().toUpper(); }
+QString IniText::foldName(const QByteArray& name) {
+    return Cp1252::decode(name).toUpper();
+}
+QString IniText::foldName(const QString& name) {
+    return name.trimmed().toUpper();
+}
 
 IniText::Index IniText::parse(const QByteArray& bytes) {
     Index index;

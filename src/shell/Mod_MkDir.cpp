@@ -42,6 +42,8 @@ bool SaveWithFolder(const QString& playerFolder, const std::function<bool()>& wr
     }
 }
 
-QString PlayerFolder(const QString& player) { return ProgramFolder() + QStringLiteral("\\Save\\") + player; }
+QString PlayerFolder(const QString& player) {
+    return ProgramFolder() + QStringLiteral("\\Save\\") + player;
+}
 
 } // namespace ovs

@@ -77,7 +77,9 @@ QString readerView(QString text) {
     return text.trimmed();
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -120,8 +122,10 @@ void IniSetString(const QString& section, const QString& key, const QString& val
         bytes = std::move(*current);
     }
     std::optional<QByteArray> updated;
-    if (oneLine.isEmpty()) updated = IniText::withoutKey(bytes, section, key);
-    else updated = IniText::withValue(bytes, section, key, Cp1252::encode(oneLine));
+    if (oneLine.isEmpty())
+        updated = IniText::withoutKey(bytes, section, key);
+    else
+        updated = IniText::withValue(bytes, section, key, Cp1252::encode(oneLine));
     if (!updated) return;
     WriteFileAtomically(path, *updated);
     cache().remove(path);

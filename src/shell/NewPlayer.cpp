@@ -24,6 +24,8 @@ std::optional<QString> AskNewPlayerName() {
     }
 }
 
-void CreatePlayer(const QString& name) { Roster::AddPlayer(name); }
+void CreatePlayer(const QString& name) {
+    Roster::AddPlayer(name);
+}
 
 } // namespace ovs

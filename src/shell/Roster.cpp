@@ -16,9 +16,13 @@ const QString CountKey = QStringLiteral("NUM");
 const QString ForbiddenCharacters = QStringLiteral("/\\<>:\"|?*");
 } // namespace
 
-QString RosterFile() { return ProgramFolder() + QStringLiteral("\\Save\\ListPlayer.ovspl"); }
+QString RosterFile() {
+    return ProgramFolder() + QStringLiteral("\\Save\\ListPlayer.ovspl");
+}
 
-int SlotCount() { return std::clamp(IniGetInt(Section, CountKey, 0, RosterFile()), 0, MaxSlots); }
+int SlotCount() {
+    return std::clamp(IniGetInt(Section, CountKey, 0, RosterFile()), 0, MaxSlots);
+}
 
 QStringList Names() {
     const QString file = RosterFile();

@@ -5,7 +5,9 @@
 
 namespace ovs {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
 
 void PictureBox::setPicture(const QPixmap& picture) {
     picture_ = picture;
@@ -18,7 +20,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, picture_);
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* event) { emit MouseMove(event->position().toPoint()); }
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    emit MouseMove(event->position().toPoint());
+}
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint())) emit Click();

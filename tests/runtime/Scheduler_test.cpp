@@ -12,7 +12,10 @@ namespace {
 class SchedulerTest : public ::testing::Test {
 protected:
     void SetUp() override { Scheduler::instance().useVirtualClock(); }
-    void TearDown() override { SetGateFrameStep({}); AcceleratedGateRunning = false; }
+    void TearDown() override {
+        SetGateFrameStep({});
+        AcceleratedGateRunning = false;
+    }
 };
 
 TEST_F(SchedulerTest, TimerTicksAtItsIntervalOnlyWhileEnabled) {

@@ -14,7 +14,9 @@ GameFolder::GameFolder() {
     Scheduler::instance().useVirtualClock();
 }
 
-GameFolder::~GameFolder() { SetProgramFolder({}); }
+GameFolder::~GameFolder() {
+    SetProgramFolder({});
+}
 
 QString GameFolder::path(const QString& relative) const {
     return relative.isEmpty() ? dir_.path() : dir_.path() + QLatin1Char('/') + relative;
@@ -34,9 +36,13 @@ QByteArray GameFolder::read(const QString& relative) const {
     return file.readAll();
 }
 
-bool GameFolder::exists(const QString& relative) const { return QFileInfo::exists(path(relative)); }
+bool GameFolder::exists(const QString& relative) const {
+    return QFileInfo::exists(path(relative));
+}
 
-void GameFolder::makeDir(const QString& relative) const { QDir().mkpath(path(relative)); }
+void GameFolder::makeDir(const QString& relative) const {
+    QDir().mkpath(path(relative));
+}
 
 MsgResult RecordingDialogs::MsgBox(const QString& text, MsgIcon icon, const QString& title,
                                    MsgButtons buttons) {

@@ -49,7 +49,8 @@ void background(QPainter& p) {
         const qreal y = 150 + row * row * 0.28 + row * 2;
         QPainterPath wave;
         wave.moveTo(0, y);
-        for (int x = 0; x <= Panel.width(); x += 8) wave.lineTo(x, y + 2.2 * qSin(x * 0.05 + row * 1.3));
+        for (int x = 0; x <= Panel.width(); x += 8)
+            wave.lineTo(x, y + 2.2 * qSin(x * 0.05 + row * 1.3));
         p.drawPath(wave);
     }
     // The ring of the gate, faint behind everything.
@@ -85,7 +86,8 @@ void title(QPainter& p) {
     plate(p, Title, QColor(46, 180, 210));
     p.setFont(titleFont(15));
     p.setPen(QColor(20, 160, 200, 120));
-    p.drawText(QRectF(Title).translated(0, 1), Qt::AlignCenter, QStringLiteral("ORBALUNE VELMORIS SIMULATION"));
+    p.drawText(QRectF(Title).translated(0, 1), Qt::AlignCenter,
+               QStringLiteral("ORBALUNE VELMORIS SIMULATION"));
     p.setPen(QColor(200, 250, 255));
     p.drawText(Title, Qt::AlignCenter, QStringLiteral("ORBALUNE VELMORIS SIMULATION"));
 }

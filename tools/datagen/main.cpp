@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     datagen::Context context{QDir(QString::fromLocal8Bit(argv[1])), QDir(QString::fromLocal8Bit(argv[2]))};
     QDir().mkpath(context.game.path());
     QStringList wanted;
-    for (int i = 3; i < argc; ++i) wanted << QString::fromLocal8Bit(argv[i]);
+    for (int i = 3; i < argc; ++i)
+        wanted << QString::fromLocal8Bit(argv[i]);
 
     bool ok = true;
     for (const auto& [name, generate] : datagen::generators()) {
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
         QElapsedTimer clock;
         clock.start();
         const bool done = generate(context);
-        std::printf("%-16s %s (%lld ms)\n", name, done ? "ok" : "FAILED", static_cast<long long>(clock.elapsed()));
+        std::printf("%-16s %s (%lld ms)\n", name, done ? "ok" : "FAILED",
+                    static_cast<long long>(clock.elapsed()));
         ok = ok && done;
     }
     return ok ? 0 : 1;

@@ -1,0 +1,65 @@
+#include "BenchFolder.h"
+#include "runtime/Scheduler.h"
+#include "runtime/mod_dodo.h"
+#include "shell/FrmLoadPlayer.h"
+#include "shell/Module_Ini.h"
+
+#include <QDir>
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace ovs {
+namespace {
+
+// The gate views read GATE/FPS once per frame.
+void IniGetIntOnUnchangedFile(benchmark::State& state) {
+    bench::BenchFolder folder;
+    QDir().mkpath(folder.path("Config"));
+    const QString file = ProgramFolder() + QStringLiteral("\\Config\\OVS.ovss");
+    IniSetString(QStringLiteral("GENERAL"), QStringLiteral("RES"), QStringLiteral("1"), file);
+    IniSetString(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0"), file);
+    IniSetString(QStringLiteral("GATE"), QStringLiteral("FPS"), QStringLiteral("1"), file);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IniGetInt(QStringLiteral("GATE"), QStringLiteral("FPS"), 0, file));
+}
+BENCHMARK(IniGetIntOnUnchangedFile);
+
+void IniSetStringOnRoster(benchmark::State& state) {
+    bench::BenchFolder folder;
+    QDir().mkpath(folder.path("Save"));
+    const QString file = ProgramFolder() + QStringLiteral("\\Save\\ListPlayer.ovspl");
+    int n = 0;
+    for (auto _ : state)
+        IniSetString(QStringLiteral("PLAYER"), QStringLiteral("NUM"), QString::number(++n % 50), file);
+}
+BENCHMARK(IniSetStringOnRoster);
+
+// CPU used while waiting on the real clock, as a share of one core ("cpu_share" counter).
+void measureIdle(benchmark::State& state, const std::function<void()>& setUp) {
+    setUp();
+    for (auto _ : state) {
+        const double cpuBefore = bench::ProcessCpuSeconds();
+        const qint64 wallBefore = Scheduler::instance().now();
+        Pause(1000);
+        const double cpu = bench::ProcessCpuSeconds() - cpuBefore;
+        const double wall = static_cast<double>(Scheduler::instance().now() - wallBefore) / 1000.0;
+        state.counters["cpu_share_%"] = 100.0 * cpu / wall;
+    }
+}
+
+void PauseWithNothingToDo(benchmark::State& state) {
+    measureIdle(state, [] {});
+}
+BENCHMARK(PauseWithNothingToDo)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void IdleRosterScreen(benchmark::State& state) {
+    bench::BenchFolder folder;
+    QDir().mkpath(folder.path("Config"));
+    FrmLoadPlayer roster;
+    roster.resize(1024, 768);
+    measureIdle(state, [&] { roster.Form_Load(); });
+}
+BENCHMARK(IdleRosterScreen)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace ovs

@@ -1,0 +1,196 @@
+#include "runtime/Program.h"
+#include "runtime/Seam.h"
+#include "shell/FrmLoadPlayer.h"
+#include "shell/GameState.h"
+#include "shell/Module_Ini.h"
+#include "support/GameFolder.h"
+#include "widgets/PictureBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace ovs {
+namespace {
+
+class RecordingProgram : public Program {
+public:
+    void End() override { ++ends; }
+    int ends = 0;
+};
+
+class RosterScreenTest : public ::testing::Test {
+protected:
+    test::GameFolder folder;
+    test::RecordingDialogs dialogs;
+    RecordingProgram program;
+    Seam<Program>::Scoped programScope{program};
+    QString config = folder.path("Config/OVS.ovss");
+
+    void SetUp() override { folder.makeDir("Config"); }
+    QByteArray roster() const { return folder.read("Save/ListPlayer.ovspl"); }
+};
+
+TEST_F(RosterScreenTest, FirstStartMakesTheSaveFolderAndForbidsPlayWithFocusOnPlus) {
+    FrmLoadPlayer form;
+    form.resize(1024, 768);
+    form.Form_Load();
+    EXPECT_TRUE(folder.exists("Save"));
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), "[GATE]\r\nRENDULOGICEL=0\r\n");
+    EXPECT_EQ(form.LstPlayer->count(), 0);
+    EXPECT_FALSE(form.OVSLunch->isEnabled());
+    EXPECT_EQ(form.focusWidget(), form.NewPlayer);
+    EXPECT_FALSE(form.Picture1->isVisible());
+    EXPECT_EQ(form.windowTitle(), "OVS:Selection du joueur");
+    EXPECT_EQ(form.PicMain->geometry().center(), form.rect().center());
+}
+
+TEST_F(RosterScreenTest, OptionBoxesShowTheSettingsAndWriteTheTicksAtOnce) {
+    folder.write("Config/OVS.ovss", "[GENERAL]\r\nRES=0\r\nFONDU=1\r\n[GATE]\r\nFPS=2\r\nRENDULOGICEL=1\r\n");
+    FrmLoadPlayer form;
+    form.Form_Load();
+    EXPECT_EQ(form.FullScreen->checkState(), Qt::Unchecked);
+    EXPECT_EQ(form.Fondu->checkState(), Qt::Checked);
+    EXPECT_EQ(form.FPS->checkState(), Qt::PartiallyChecked) << "another value is shown as it is";
+    EXPECT_EQ(IniGetInt("GATE", "RENDULOGICEL", -1, config), 0);
+
+    form.FullScreen->click();
+    form.FPS->click();
+    form.Fondu->click();
+    EXPECT_EQ(IniGetInt("GENERAL", "RES", -1, config), 1);
+    EXPECT_EQ(IniGetInt("GATE", "FPS", -1, config), 1);
+    EXPECT_EQ(IniGetInt("GENERAL", "FONDU", -1, config), 0);
+}
+
+TEST_F(RosterScreenTest, RendererBoxesAlwaysOpposeEachOtherAndReloadChoosesTheAcceleratedView) {
+    FrmLoadPlayer form;
+    form.Form_Load();
+    EXPECT_TRUE(form.DDXGate->isChecked());
+    EXPECT_FALSE(form.LOGGate->isChecked());
+
+    form.LOGGate->click();
+    EXPECT_FALSE(form.DDXGate->isChecked());
+    EXPECT_EQ(IniGetInt("GATE", "RENDULOGICEL", -1, config), 1);
+    form.DDXGate->click();
+    EXPECT_FALSE(form.LOGGate->isChecked());
+    EXPECT_EQ(IniGetInt("GATE", "RENDULOGICEL", -1, config), 0);
+    form.DDXGate->click(); // unticking one ticks the other
+    EXPECT_TRUE(form.LOGGate->isChecked());
+    EXPECT_EQ(IniGetInt("GATE", "RENDULOGICEL", -1, config), 1);
+
+    form.Form_Load();
+    EXPECT_TRUE(form.DDXGate->isChecked());
+    EXPECT_FALSE(form.LOGGate->isChecked());
+    EXPECT_EQ(IniGetInt("GATE", "RENDULOGICEL", -1, config), 0);
+}
+
+TEST_F(RosterScreenTest, NewPlayersAreListedAndStillThereInTheNextRun) {
+    {
+        FrmLoadPlayer form;
+        form.Form_Load();
+        dialogs.inputAnswers = {QString("Alpha")};
+        form.NewPlayer->click();
+        dialogs.inputAnswers = {QString("Beta")};
+        form.NewPlayer_Click();
+        EXPECT_EQ(form.LstPlayer->count(), 2);
+        EXPECT_TRUE(form.OVSLunch->isEnabled());
+        dialogs.inputAnswers = {std::nullopt};
+        form.NewPlayer_Click();
+        EXPECT_EQ(form.LstPlayer->count(), 2) << "a cancelled prompt adds nobody";
+    }
+    EXPECT_EQ(roster(), "[PLAYER]\r\nNUM=2\r\n1=Alpha\r\n2=Beta\r\n");
+    FrmLoadPlayer next;
+    next.Form_Load();
+    ASSERT_EQ(next.LstPlayer->count(), 2);
+    EXPECT_EQ(next.LstPlayer->item(1)->text(), "Beta");
+}
+
+TEST_F(RosterScreenTest, LaunchAndDeleteNeedASelectedPlayer) {
+    folder.write("Save/ListPlayer.ovspl", "[PLAYER]\r\nNUM=2\r\n1=Alpha\r\n2=Beta\r\n");
+    FrmLoadPlayer form;
+    form.Form_Load();
+    form.OVSLunch_Click();
+    form.DelPlayer_Click();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    for (const auto& shown : dialogs.messages) {
+        EXPECT_EQ(shown.text, QStringLiteral("Vous devez séléctionner un joueur pour lancer le jeu"));
+        EXPECT_EQ(shown.title, QStringLiteral("Aucun joueur séléctionné"));
+        EXPECT_EQ(shown.icon, MsgIcon::Information);
+    }
+
+    form.LstPlayer->setCurrentRow(1);
+    form.OVSLunch_Click();
+    EXPECT_EQ(CurrentPlayer, "Beta");
+}
+
+TEST_F(RosterScreenTest, DeleteAsksThenSaysItCannotAndRemovesNothing) {
+    folder.write("Save/ListPlayer.ovspl", "[PLAYER]\r\nNUM=1\r\n1=Alpha\r\n");
+    folder.makeDir("Save/Alpha");
+    FrmLoadPlayer form;
+    form.Form_Load();
+    form.LstPlayer->setCurrentRow(0);
+
+    dialogs.msgAnswers = {MsgResult::Cancel};
+    form.DelPlayer->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Supprimer le joueur de cette liste ne permet plus de le relancer !"));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Suppression joueur !"));
+    EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Warning);
+
+    form.DelPlayer_Click();
+    ASSERT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_EQ(dialogs.messages[2].text, QStringLiteral("Suppression impossible pour le moment !"));
+    EXPECT_EQ(dialogs.messages[2].icon, MsgIcon::None);
+    EXPECT_EQ(roster(), "[PLAYER]\r\nNUM=1\r\n1=Alpha\r\n");
+    EXPECT_TRUE(folder.exists("Save/Alpha"));
+}
+
+TEST_F(RosterScreenTest, PickingALineAllowsPlayAndTheHotAreasLightUp) {
+    folder.write("Save/ListPlayer.ovspl", "[PLAYER]\r\nNUM=1\r\n2=orphan\r\n");
+    FrmLoadPlayer form;
+    form.Form_Load();
+    EXPECT_EQ(form.LstPlayer->item(0)->text(), "Error load player");
+
+    auto moveOver = [](QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    };
+    form.OVSLunch->setEnabled(false);
+    moveOver(form.Image1);
+    EXPECT_EQ(form.PicMain->Picture().cacheKey(), form.pMain.cacheKey()) << "play not allowed yet";
+
+    QTest::mouseClick(form.LstPlayer->viewport(), Qt::LeftButton, {},
+                      form.LstPlayer->visualItemRect(form.LstPlayer->item(0)).center());
+    EXPECT_TRUE(form.OVSLunch->isEnabled());
+    moveOver(form.Image1);
+    EXPECT_EQ(form.PicMain->Picture().cacheKey(), form.Jouer.cacheKey());
+    moveOver(form.Image2);
+    EXPECT_EQ(form.PicMain->Picture().cacheKey(), form.Quitter.cacheKey());
+    moveOver(form.PicMain);
+    EXPECT_EQ(form.PicMain->Picture().cacheKey(), form.pMain.cacheKey());
+
+    QTest::mouseClick(form.Image2, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(program.ends, 1);
+}
+
+TEST_F(RosterScreenTest, ActivatingALineLaunchesThatPlayer) {
+    folder.write("Save/ListPlayer.ovspl", "[PLAYER]\r\nNUM=2\r\n1=Alpha\r\n2=Beta\r\n");
+    FrmLoadPlayer form;
+    form.Form_Load();
+    const QRect line = form.LstPlayer->visualItemRect(form.LstPlayer->item(0));
+    QTest::mouseClick(form.LstPlayer->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseDClick(form.LstPlayer->viewport(), Qt::LeftButton, {}, line.center());
+    EXPECT_EQ(CurrentPlayer, "Alpha");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+} // namespace
+} // namespace ovs

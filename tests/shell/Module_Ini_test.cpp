@@ -1,0 +1,146 @@
+#include "shell/Module_Ini.h"
+#include "support/GameFolder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace ovs {
+namespace {
+
+class IniTest : public ::testing::Test {
+protected:
+    test::GameFolder folder;
+    QString file = folder.path("Config/OVS.ovss");
+    void SetUp() override { folder.makeDir("Config"); }
+};
+
+TEST_F(IniTest, MissingFileGivesEveryDefault) {
+    EXPECT_EQ(IniGetInt("GENERAL", "RES", 1, file), 1);
+    EXPECT_EQ(IniGetInt("GATE", "FPS", 0, file), 0);
+    EXPECT_EQ(IniGetString("PLAYER", "1", "  Error load player ", file), "Error load player");
+}
+
+TEST_F(IniTest, ReadsFollowTheGameRules) {
+    folder.write("Config/OVS.ovss", QByteArrayLiteral("; settings\r\n"
+                                                      "[General]\r\n"
+                                                      "  res =  1  \r\n"
+                                                      "WaitLoad=250ms\r\n"
+                                                      "Empty=\r\n"
+                                                      "Word=abc\r\n"
+                                                      "Negative=-42\r\n"
+                                                      "Huge=99999999999\r\n"
+                                                      "Nul=ab\0cd\r\n"
+                                                      "res=7\r\n"
+                                                      "[GATE]\n"
+                                                      "FPS=1\n"
+                                                      "[general]\r\n"
+                                                      "FONDU=1\r\n"
+                                                      "no equals sign here\r\n"));
+    struct Case {
+        const char* section;
+        const char* key;
+        int number;
+        const char* text;
+    } cases[] = {
+        {"GENERAL", "RES", 1, "1"}, // blanks around names and values; first occurrence wins
+        {"general", "waitload", 250, "250ms"},
+        {"GENERAL", "Empty", -5, ""},  // empty value: default number, empty text
+        {"GENERAL", "Word", 0, "abc"}, // not a number: 0
+        {"GENERAL", "Negative", -42, "-42"},
+        {"GENERAL", "Huge", 2147483647, "99999999999"},
+        {"GENERAL", "Nul", 0, "ab"},      // text cut at the NUL
+        {"Gate", "fps", 1, "1"},          // LF-only lines
+        {"GENERAL", "FONDU", -5, "dflt"}, // a repeated section is not read
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(IniGetInt(c.section, c.key, -5, file), c.number);
+        EXPECT_EQ(IniGetString(c.section, c.key, "dflt", file), QString::fromLatin1(c.text));
+    }
+}
+
+TEST_F(IniTest, LongValueReadsAsItsFirst999Characters) {
+    const QString value(1200, QLatin1Char('x'));
+    IniSetString("GATE", "LONG", value, file);
+    EXPECT_EQ(IniGetString("GATE", "LONG", "", file), value.left(999));
+}
+
+TEST_F(IniTest, WritesReplaceInPlaceAppendToTheSectionOrAddTheSectionAndKeepOtherLines) {
+    folder.write("Config/OVS.ovss", "; keep me\r\n[GENERAL]\r\nRES=1\r\nFONDU=0\r\n\r\n[GATE]\r\nFPS=0");
+    IniSetString("general", "res", "0", file);
+    IniSetString("GENERAL", "WaitLoad", "800", file);
+    IniSetString("GATE", "RENDULOGICEL", "1", file);
+    IniSetString("PLAYER", "NUM", "2", file);
+    EXPECT_EQ(folder.read("Config/OVS.ovss"),
+              "; keep me\r\n[GENERAL]\r\nres=0\r\nFONDU=0\r\nWaitLoad=800\r\n\r\n[GATE]\r\nFPS=0\r\n"
+              "RENDULOGICEL=1\r\n[PLAYER]\r\nNUM=2\r\n");
+    EXPECT_EQ(IniGetInt("GENERAL", "WAITLOAD", 500, file), 800);
+}
+
+TEST_F(IniTest, EmptyValueDeletesAnExistingKeyAndOtherwiseWritesNothing) {
+    folder.write("Config/OVS.ovss", "[GATE]\r\nFPS=1\r\nFORCERENDU=0\r\n");
+    IniSetString("GATE", "FPS", "", file);
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), "[GATE]\r\nFORCERENDU=0\r\n");
+    IniSetString("GATE", "MISSING", "", file);
+    IniSetString("NOSECTION", "FPS", "", file);
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), "[GATE]\r\nFORCERENDU=0\r\n");
+    IniSetString("GATE", "FPS", "", folder.path("Config/none.ovss"));
+    EXPECT_FALSE(folder.exists("Config/none.ovss"));
+}
+
+TEST_F(IniTest, ValueWithLeadingBlankReadsAsTheBareNumber) {
+    IniSetString("GENERAL", "RES", " 1", file);
+    EXPECT_EQ(IniGetInt("GENERAL", "RES", 0, file), 1);
+    EXPECT_EQ(IniGetString("GENERAL", "RES", "", file), "1");
+}
+
+TEST_F(IniTest, MissingFileIsCreatedButNotItsFolder) {
+    IniSetString("GATE", "FPS", "1", file);
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), "[GATE]\r\nFPS=1\r\n");
+    IniSetString("GATE", "FPS", "1", folder.path("Nowhere/OVS.ovss"));
+    EXPECT_FALSE(folder.exists("Nowhere"));
+}
+
+TEST_F(IniTest, AValueCannotForgeFurtherLines) {
+    IniSetString("PLAYER", "1", "Bob\r\n[PLAYER]\r\nNUM=9999", file);
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), "[PLAYER]\r\n1=Bob\r\n");
+}
+
+TEST_F(IniTest, ReadsSeeChangesMadeOnDiskAndByWrites) {
+    EXPECT_EQ(IniGetInt("GATE", "FPS", 0, file), 0);
+    folder.write("Config/OVS.ovss", "[GATE]\r\nFPS=1\r\n");
+    EXPECT_EQ(IniGetInt("GATE", "FPS", 0, file), 1);
+    folder.write("Config/OVS.ovss", "[GATE]\r\nFPS=22\r\n");
+    EXPECT_EQ(IniGetInt("GATE", "FPS", 0, file), 22);
+    IniSetString("GATE", "FPS", "3", file);
+    EXPECT_EQ(IniGetInt("GATE", "FPS", 0, file), 3);
+    QFile::remove(file);
+    EXPECT_EQ(IniGetInt("GATE", "FPS", 0, file), 0);
+}
+
+TEST_F(IniTest, PathsUseBackslashesAndAnyLetterCase) {
+    folder.write("Config/OVS.ovss", "[GATE]\r\nFPS=1\r\n");
+    EXPECT_EQ(IniGetInt("GATE", "FPS", 0, folder.path() + "\\config\\ovs.OVSS"), 1);
+    IniSetString("GATE", "FPS", "0", folder.path() + "\\CONFIG\\Ovs.ovss");
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), "[GATE]\r\nFPS=0\r\n");
+}
+
+TEST_F(IniTest, TextIsWindows1252OnDisk) {
+    IniSetString("PLAYER", "1", QStringLiteral("Hélène"), file);
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), "[PLAYER]\r\n1=H\xe9l\xe8ne\r\n");
+    EXPECT_EQ(IniGetString("player", "1", "", file), QStringLiteral("Hélène"));
+}
+
+TEST_F(IniTest, JunkFilesReadWithoutHarm) {
+    QByteArray junk;
+    for (int i = 0; i < 200000; ++i)
+        junk.append(static_cast<char>((i * 7919) % 256));
+    junk += QByteArray(3 * 1024 * 1024, 'z'); // one huge line
+    folder.write("Config/OVS.ovss", junk);
+    EXPECT_EQ(IniGetInt("GATE", "FPS", 4, file), 4);
+    IniSetString("GATE", "FPS", "1", file);
+    EXPECT_EQ(IniGetInt("GATE", "FPS", 4, file), 1);
+}
+
+} // namespace
+} // namespace ovs
