@@ -1,5 +1,6 @@
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameFonts.h"
+#include "shell/GameStyle.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
     ovs::LoadGameFonts();
+    ovs::ApplyGameStyle();
 
     ovs::FrmLoadPlayer roster;
     if (QScreen* screen = QGuiApplication::primaryScreen()) roster.setGeometry(screen->geometry());
