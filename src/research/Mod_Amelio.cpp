@@ -217,7 +217,7 @@ std::pair<std::vector<AmelioRecord>, bool> readEntries(QFile& file, int firstRec
 QByteArray readPrefix(const QString& path, qint64 maxBytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.read(maxBytes);
+    return file.read(std::min(file.size(), maxBytes)); // read(max) would reserve max bytes first
 }
 
 std::optional<std::vector<AmelioRecord>> readSave(const QString& path, const QString& playerName) {
