@@ -44,8 +44,10 @@ const Family* familyOf(const AmelioRecord& record) {
     return nullptr;
 }
 
-bool isListedState(qint16 state) {
-    return state >= AmelioState::Researching && state <= AmelioState::Locked;
+// Researching, Available or Completed: the states a list item can show.
+bool isShownState(qint16 state) {
+    return state == AmelioState::Researching || state == AmelioState::Available ||
+           state == AmelioState::Completed;
 }
 
 // Sixth character of a code: the level within its line (a space below any digit or letter).
@@ -348,7 +350,7 @@ AmelioTickReport TickAmelio(const QString& selectedCode) {
         AmelioTable.setState(i, AmelioState::Completed);
         report.completed << AmelioTable[i].Code.trimmed();
         UnlockAmelio();
-        // The rebuild sorts the table; it is in order already, and the pass goes on at i + 1.
+        // The rebuild sorts the table; the pass goes on at i + 1 all the same, as the game's does.
         report.list = ListAmelio();
     }
     return report;
@@ -411,8 +413,8 @@ void SortAmelio() {
 AmelioList ListAmelio() {
     SortAmelio();
 
-    // Per line: the highest level that is Researching, Available or Completed, and the lowest level
-    // that is not Completed. A level is listed only between the two.
+    // Per line: the highest level started (shown state) and the lowest level not completed. A level
+    // is listed only between the two: once every lower level is completed, until a higher one starts.
     struct Line {
         int highestStarted = -1;
         int lowestUnfinished = 256;
@@ -421,19 +423,17 @@ AmelioList ListAmelio() {
     for (const AmelioRecord& entry : AmelioTable.records()) {
         Line& line = lines[lineOf(entry)];
         const int level = levelOf(entry);
-        if (entry.State == AmelioState::Researching || entry.State == AmelioState::Available ||
-            entry.State == AmelioState::Completed)
-            line.highestStarted = std::max(line.highestStarted, level);
+        if (isShownState(entry.State)) line.highestStarted = std::max(line.highestStarted, level);
         if (entry.State != AmelioState::Completed)
             line.lowestUnfinished = std::min(line.lowestUnfinished, level);
     }
 
     AmelioList items;
     for (const AmelioRecord& entry : AmelioTable.records()) {
-        if (!isListedState(entry.State) || entry.State == AmelioState::Locked) continue;
+        if (!isShownState(entry.State)) continue;
         const Family* family = familyOf(entry);
         if (!family) continue;
-        const Line& line = lines[lineOf(entry)];
+        const Line line = lines.value(lineOf(entry));
         const int level = levelOf(entry);
         if (line.highestStarted > level || line.lowestUnfinished < level) continue;
         items.push_back({entry.Code.text(), entry.Title.trimmed(),
