@@ -273,7 +273,12 @@ bool LoadAmelioCatalogue() {
 }
 
 bool LoadAmelioSave(const QString& playerName) {
-    if (std::optional<std::vector<AmelioRecord>> entries = readSave(AmelioSavePath(playerName), playerName)) {
+    // Without the player's folder, or with a save that exists but cannot be read, there is nothing
+    // to fall back from: the launch stops with its own message.
+    const QString path = AmelioSavePath(playerName);
+    if (!DirExists(PlayerFolder(playerName))) return false;
+    if (QFile::exists(path) && !QFile(path).open(QIODevice::ReadOnly)) return false;
+    if (std::optional<std::vector<AmelioRecord>> entries = readSave(path, playerName)) {
         AmelioTable.assign(std::move(*entries));
         return true;
     }

@@ -126,7 +126,8 @@ QString AmelioSavePath(const QString& playerName);
 bool LoadAmelioCatalogue();
 // Fills the table from the player's save. A save of another player, or a missing or damaged one,
 // shows "Fichier de sauvegarde corompu, la sauvegarde va être éffacé !" and falls back to the
-// catalogue, whose result is returned.
+// catalogue, whose result is returned. False, with no message, when the player's folder is missing
+// or the save exists but cannot be read.
 bool LoadAmelioSave(const QString& playerName);
 // Writes the table into the player's save (making the folder), atomically, over the old file's
 // content: bytes it does not write are kept and the file never gets shorter. False on failure, the

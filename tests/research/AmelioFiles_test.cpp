@@ -226,6 +226,12 @@ TEST_F(AmelioFilesTest, DamagedOrForeignSaveFallsBackToTheCatalogueWithTheMessag
         }
     }
 
+    // A player without a folder has nothing to fall back from: the launch stops, with no message.
+    dialogs.messages.clear();
+    EXPECT_FALSE(LoadAmelioSave(QStringLiteral("Nobody")));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(folder.exists(QStringLiteral("Save/Nobody")));
+
     // Only a catalogue that fails too stops the launch.
     folder.write(catalogue, "\x01");
     EXPECT_FALSE(LoadAmelioSave(QStringLiteral("Alpha")));
