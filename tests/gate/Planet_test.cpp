@@ -117,20 +117,21 @@ TEST(Planet, EncipheredLineBreakBytesSurviveALoadAndRelease) {
     const QByteArray key = Mod_Crypt::PlanetKey(Code);
     const qsizetype nameAt = planetText(Code, "").size();
     QByteArray name;
-    for (int target : {13, 10, 10, 13, 13}) // CR LF, lone LF, lone CR {
+    // Enciphers to CR LF, a lone LF and a lone CR.
+    for (int target : {13, 10, 10, 13, 13}) {
         const int k = static_cast<unsigned char>(key[(nameAt + name.size()) % key.size()]);
-    name.append(static_cast<char>(target + 255 - k));
-}
-const QByteArray file = planetFile(Code, planetText(Code, name));
-ASSERT_TRUE(file.chopped(2).contains("\r\n\n\r\r"));
-folder.write(PlanetPath, file);
-{
-    OvsPlanet planet;
-    ASSERT_TRUE(planet.ChargePlanet(Code));
-    EXPECT_EQ(planet.NameOfPlanete(), Cp1252::decode(name));
-}
-EXPECT_EQ(folder.read(PlanetPath), file);
-EXPECT_FALSE(folder.exists(WorkingCopy));
+        name.append(static_cast<char>(target + 255 - k));
+    }
+    const QByteArray file = planetFile(Code, planetText(Code, name));
+    ASSERT_TRUE(file.chopped(2).contains("\r\n\n\r\r"));
+    folder.write(PlanetPath, file);
+    {
+        OvsPlanet planet;
+        ASSERT_TRUE(planet.ChargePlanet(Code));
+        EXPECT_EQ(planet.NameOfPlanete(), Cp1252::decode(name));
+    }
+    EXPECT_EQ(folder.read(PlanetPath), file);
+    EXPECT_FALSE(folder.exists(WorkingCopy));
 }
 
 TEST(Planet, FilesThatAreMissingForeignOrDamagedDoNotLoad) {
