@@ -24,8 +24,15 @@ public:
     int shown = 0;
 };
 
+// In memory where the machine offers it: every save syncs its file, which on a disk costs more than
+// the whole run of the reader.
+inline QString scratchTemplate() {
+    const QDir memory(QStringLiteral("/dev/shm"));
+    return (memory.exists() ? memory.path() : QDir::tempPath()) + QStringLiteral("/ovs-fuzz-XXXXXX");
+}
+
 struct FuzzFolder {
-    QTemporaryDir dir;
+    QTemporaryDir dir{scratchTemplate()};
     CountingDialogs dialogs;
     ovs::Seam<ovs::Dialogs>::Scoped scope{dialogs};
     FuzzFolder() { ovs::SetProgramFolder(dir.path()); }
