@@ -1,7 +1,5 @@
 #include "stock/CityStock.h"
 
-#include "runtime/Paths.h"
-#include "shell/Mod_MkDir.h"
 #include "stock/RecordFile.h"
 
 namespace ovs {
@@ -57,14 +55,8 @@ const Info* Find(int value) {
 
 namespace {
 
-constexpr int RecordLength = 138;
 constexpr int StockRecord = 1;
-constexpr int OwnerRecord = 2;
-const QString LoadErrorTitle = QStringLiteral("Erreur Load City");
-
-QString cityFile(const QString& player) {
-    return NativePath(PlayerFolder(player) + QStringLiteral("\\City.ovssp"));
-}
+const RecordFile::Format CityFile{QStringLiteral("City.ovssp"), 138, 2, QStringLiteral("Erreur Load City")};
 
 } // namespace
 
@@ -97,20 +89,15 @@ CityStockRecord DefaultCityStock() {
 }
 
 bool SaveCityStock(const CityStockRecord& stock, const QString& player) {
-    return SaveWithFolder(PlayerFolder(player), [&] {
-        const auto owner = RecordFile::OwnerRecord(player, RecordLength);
-        if (!owner) return false;
-        RecordFile::Writer writer;
-        WriteSlots(writer, stock.Goods);
-        WriteSlots(writer, stock.Reserve);
-        return RecordFile::WriteRecords(cityFile(player), RecordLength,
-                                        {{StockRecord, writer.bytes()}, {OwnerRecord, *owner}});
-    });
+    RecordFile::Writer writer;
+    WriteSlots(writer, stock.Goods);
+    WriteSlots(writer, stock.Reserve);
+    return RecordFile::SaveOwned(CityFile, player, {{StockRecord, writer.bytes()}});
 }
 
 CityStockRecord LoadCityStock(const QString& player) {
     return RecordFile::LoadOwned<CityStockRecord>(
-        cityFile(player), RecordLength, StockRecord, OwnerRecord, player, LoadErrorTitle,
+        CityFile, StockRecord, player,
         [](RecordFile::Reader& reader) {
             CityStockRecord stock;
             ReadSlots(reader, stock.Goods);

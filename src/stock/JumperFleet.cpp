@@ -1,7 +1,5 @@
 #include "stock/JumperFleet.h"
 
-#include "runtime/Paths.h"
-#include "shell/Mod_MkDir.h"
 #include "stock/RecordFile.h"
 
 #include <stdexcept>
@@ -12,15 +10,10 @@ JumperFleetTable JumperFleet;
 
 namespace {
 
-constexpr int RecordLength = 142;
 constexpr int TextLength = 10;
 // Records 7 and 8 stay unused: the owner has always been kept in record 9.
-constexpr int OwnerRecord = 9;
-const QString LoadErrorTitle = QStringLiteral("Erreur Load Jumpers");
-
-QString jumperFile(const QString& player) {
-    return NativePath(PlayerFolder(player) + QStringLiteral("\\Jumper.ovssp"));
-}
+const RecordFile::Format JumperFile{QStringLiteral("Jumper.ovssp"), 142, 9,
+                                    QStringLiteral("Erreur Load Jumpers")};
 
 QByteArray jumperBytes(const JumperRecord& jumper) {
     RecordFile::Writer writer;
@@ -74,18 +67,12 @@ JumperRecord DefaultJumper() {
 bool SaveJumper(const JumperRecord& jumper, int n, const QString& player) {
     // Any other number would land on another jumper's or the owner's record.
     if (!JumperFleetTable::Has(n)) return false;
-    return SaveWithFolder(PlayerFolder(player), [&] {
-        const auto owner = RecordFile::OwnerRecord(player, RecordLength);
-        if (!owner) return false;
-        return RecordFile::WriteRecords(jumperFile(player), RecordLength,
-                                        {{n, jumperBytes(jumper)}, {OwnerRecord, *owner}});
-    });
+    return RecordFile::SaveOwned(JumperFile, player, {{n, jumperBytes(jumper)}});
 }
 
 JumperRecord LoadJumper(int n, const QString& player) {
     if (!JumperFleetTable::Has(n)) return DefaultJumper();
-    return RecordFile::LoadOwned<JumperRecord>(jumperFile(player), RecordLength, n, OwnerRecord, player,
-                                               LoadErrorTitle, readJumper, DefaultJumper);
+    return RecordFile::LoadOwned<JumperRecord>(JumperFile, n, player, readJumper, DefaultJumper);
 }
 
 qint16 JumperQuantity(int goodsValue, int n) {

@@ -3,6 +3,8 @@
 #include "runtime/Cp1252.h"
 #include "runtime/Dialogs.h"
 #include "runtime/Files.h"
+#include "runtime/Paths.h"
+#include "shell/Mod_MkDir.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,9 +42,40 @@ std::optional<QByteArray> readAt(QFile& file, qint64 offset, qint64 count) {
     return bytes;
 }
 
+QString playerFile(const Format& format, const QString& player) {
+    return NativePath(PlayerFolder(player) + QLatin1Char('\\') + format.fileName);
+}
+
 QByteArray zeroPadded(QByteArray bytes, qsizetype length) {
     if (bytes.size() < length) bytes.append(QByteArray(length - bytes.size(), '\0'));
     return bytes;
+}
+
+// Nothing when the name does not fit in the record.
+std::optional<QByteArray> ownerRecord(const QString& player, int recordLength) {
+    const QByteArray name = Cp1252::encode(player);
+    if (name.size() > recordLength - 2) return std::nullopt;
+    Writer writer;
+    writer.int16(static_cast<int>(name.size()));
+    return zeroPadded(writer.bytes() + name, recordLength);
+}
+
+bool writeRecords(const QString& path, int recordLength,
+                  const std::vector<std::pair<int, QByteArray>>& records) {
+    QByteArray bytes;
+    if (QFileInfo::exists(path)) {
+        // The records not written here must survive: a file that cannot be read is left alone.
+        auto old = ReadWholeFile(path, MaxSaveBytes);
+        if (!old) return false;
+        bytes = std::move(*old);
+    }
+    for (const auto& [number, record] : records) {
+        if (number < 1 || record.size() != recordLength) return false;
+        const qsizetype offset = static_cast<qsizetype>(number - 1) * recordLength;
+        bytes = zeroPadded(std::move(bytes), offset + recordLength);
+        bytes.replace(offset, recordLength, record);
+    }
+    return WriteFileAtomically(path, bytes);
 }
 
 } // namespace
@@ -83,34 +116,18 @@ QString Reader::fixedText(int length) {
     return Cp1252::decode(take(length));
 }
 
-std::optional<QByteArray> OwnerRecord(const QString& player, int recordLength) {
-    const QByteArray name = Cp1252::encode(player);
-    if (name.size() > recordLength - 2) return std::nullopt;
-    Writer writer;
-    writer.int16(static_cast<int>(name.size()));
-    return zeroPadded(writer.bytes() + name, recordLength);
+bool SaveOwned(const Format& format, const QString& player, std::vector<std::pair<int, QByteArray>> records) {
+    return SaveWithFolder(PlayerFolder(player), [&] {
+        const auto owner = ownerRecord(player, format.recordLength);
+        if (!owner) return false;
+        records.emplace_back(format.ownerRecord, *owner);
+        return writeRecords(playerFile(format, player), format.recordLength, records);
+    });
 }
 
-bool WriteRecords(const QString& path, int recordLength,
-                  const std::vector<std::pair<int, QByteArray>>& records) {
-    QByteArray bytes;
-    if (QFileInfo::exists(path)) {
-        // The records not written here must survive: a file that cannot be read is left alone.
-        auto old = ReadWholeFile(path, MaxSaveBytes);
-        if (!old) return false;
-        bytes = std::move(*old);
-    }
-    for (const auto& [number, record] : records) {
-        if (number < 1 || record.size() != recordLength) return false;
-        const qsizetype offset = static_cast<qsizetype>(number - 1) * recordLength;
-        bytes = zeroPadded(std::move(bytes), offset + recordLength);
-        bytes.replace(offset, recordLength, record);
-    }
-    return WriteFileAtomically(path, bytes);
-}
-
-Loaded ReadOwnedRecord(const QString& path, int recordLength, int number, int ownerNumber,
-                       const QString& player) {
+Loaded ReadOwnedRecord(const Format& format, int number, const QString& player) {
+    const QString path = playerFile(format, player);
+    const int recordLength = format.recordLength;
     QFile file(path);
     if (!QFileInfo::exists(path)) {
         // Opening a missing save has always left it behind, empty; its folder is never made here.
@@ -120,7 +137,7 @@ Loaded ReadOwnedRecord(const QString& path, int recordLength, int number, int ow
     if (number < 1 || !file.open(QIODevice::ReadOnly)) return {};
 
     const auto record = readAt(file, static_cast<qint64>(number - 1) * recordLength, recordLength);
-    const qint64 ownerOffset = static_cast<qint64>(ownerNumber - 1) * recordLength;
+    const qint64 ownerOffset = static_cast<qint64>(format.ownerRecord - 1) * recordLength;
     const auto header = readAt(file, ownerOffset, 2);
     if (!record || !header) return {};
 

@@ -38,14 +38,20 @@ private:
     qsizetype at_ = 0;
 };
 
-// The owner record: nothing when the name does not fit in the record.
-std::optional<QByteArray> OwnerRecord(const QString& player, int recordLength);
+// One player save: its file in the player's folder, its record length, where its owner lives and
+// the title of its corrupted-save message.
+struct Format {
+    QString fileName;
+    int recordLength;
+    int ownerRecord;
+    QString loadErrorTitle;
+};
 
-// Writes the given records (number, bytes) into the file through a temporary file renamed over it,
-// keeping every other byte of the old file (the file never gets shorter). False, with the old file
-// untouched, when it cannot be read or written.
-bool WriteRecords(const QString& path, int recordLength,
-                  const std::vector<std::pair<int, QByteArray>>& records);
+// Writes the given records (number, bytes) and the owner record of `player` into the player's file,
+// following the save convention: the folder is made when missing, and any failure gives false.
+// Every other byte of the old file is kept (the file never gets shorter); a failed save leaves it
+// untouched.
+bool SaveOwned(const Format& format, const QString& player, std::vector<std::pair<int, QByteArray>> records);
 
 enum class Owner { Matches, Differs, Unreadable };
 struct Loaded {
@@ -57,8 +63,7 @@ struct Loaded {
 // ignored). A missing file is created empty when its folder exists, and reads as zeros with an
 // empty owner. A damaged owner record (a length that does not fit, a name cut short) is an owner
 // that differs. Unreadable when the file cannot be opened or read.
-Loaded ReadOwnedRecord(const QString& path, int recordLength, int number, int ownerNumber,
-                       const QString& player);
+Loaded ReadOwnedRecord(const Format& format, int number, const QString& player);
 
 // The text shown when a save belongs to someone else or is damaged.
 extern const QString CorruptedSaveText;
@@ -66,19 +71,18 @@ extern const QString CorruptedSaveText;
 // Error box with that text under `title`.
 void ShowCorruptedSave(const QString& title);
 
-// Loads one record for `player`: parsed when the owner matches, the defaults otherwise, with the
-// corrupted-save message under `title` when the owner differs.
+// Loads record `number` for `player`: parsed when the owner matches, the defaults otherwise, with the
+// corrupted-save message when the owner differs.
 template <class Record, class Parse, class Defaults>
-Record LoadOwned(const QString& path, int recordLength, int number, int ownerNumber, const QString& player,
-                 const QString& title, Parse parse, Defaults defaults) {
-    const Loaded loaded = ReadOwnedRecord(path, recordLength, number, ownerNumber, player);
+Record LoadOwned(const Format& format, int number, const QString& player, Parse parse, Defaults defaults) {
+    const Loaded loaded = ReadOwnedRecord(format, number, player);
     switch (loaded.owner) {
     case Owner::Matches: {
         Reader reader(loaded.record);
         return parse(reader);
     }
     case Owner::Differs:
-        ShowCorruptedSave(title);
+        ShowCorruptedSave(format.loadErrorTitle);
         return defaults();
     case Owner::Unreadable:
         break;
