@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace ovs {
 
@@ -19,8 +20,16 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     if (file.size() > maxBytes) return std::nullopt;
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (bytes.size() > maxBytes) return std::nullopt;
+    // Sized by what the file holds, never by the limit: a buffer of the limit's size for every small
+    // settings file costs more than the reading. A file that grows meanwhile is read on to its end.
+    QByteArray bytes;
+    for (;;) {
+        const qint64 expected = std::max<qint64>(file.size() - bytes.size(), 0) + 64 * 1024;
+        const QByteArray chunk = file.read(std::min(expected, maxBytes + 1 - bytes.size()));
+        if (chunk.isEmpty()) break;
+        bytes += chunk;
+        if (bytes.size() > maxBytes) return std::nullopt;
+    }
     return bytes;
 }
 

@@ -15,8 +15,7 @@ class ShippedCatalogueTest : public AmelioTest {
 protected:
     void SetUp() override {
         AmelioTest::SetUp();
-        const QString shipped =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../game/Save/amelio.ovss");
+        const QString shipped = QStringLiteral(OVS_GAME_DIR "/Save/amelio.ovss");
         const std::optional<QByteArray> bytes = ReadWholeFile(shipped, 1 << 24);
         ASSERT_TRUE(bytes) << "the build generates " << shipped.toStdString();
         folder.write(QStringLiteral("Save/amelio.ovss"), *bytes);
