@@ -3,7 +3,10 @@
 #include "runtime/mod_dodo.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/Module_Ini.h"
+#include "shell/NewPlayer.h"
+#include "shell/PlayerLaunch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -33,6 +36,21 @@ void IniSetStringOnRoster(benchmark::State& state) {
         IniSetString(QStringLiteral("PLAYER"), QStringLiteral("NUM"), QString::number(++n % 50), file);
 }
 BENCHMARK(IniSetStringOnRoster);
+
+// A whole player: roster keys and the three default saves, then the launch's four loads.
+void CreateAndLaunchPlayer(benchmark::State& state) {
+    bench::BenchFolder folder;
+    QDir().mkpath(folder.path("Save"));
+    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../game/Save/amelio.ovss"),
+                folder.path("Save/amelio.ovss"));
+    int n = 0;
+    for (auto _ : state) {
+        const QString name = QStringLiteral("Joueur %1").arg(++n);
+        CreatePlayer(name);
+        LaunchPlayer(name, nullptr);
+    }
+}
+BENCHMARK(CreateAndLaunchPlayer)->Unit(benchmark::kMillisecond);
 
 // CPU used while waiting on the real clock, as a share of one core ("cpu_share" counter).
 void measureIdle(benchmark::State& state, const std::function<void()>& setUp) {

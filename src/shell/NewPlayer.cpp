@@ -1,7 +1,10 @@
 #include "shell/NewPlayer.h"
 
+#include "research/Mod_Amelio.h"
 #include "runtime/Dialogs.h"
 #include "shell/Roster.h"
+#include "stock/CityStock.h"
+#include "stock/JumperFleet.h"
 
 namespace ovs {
 
@@ -26,6 +29,13 @@ std::optional<QString> AskNewPlayerName() {
 
 void CreatePlayer(const QString& name) {
     Roster::AddPlayer(name);
+    // The player's first saves: the catalogue's upgrades, six jumpers and the city's stores. Each
+    // save makes the player's folder; a failed one shows at the launch.
+    LoadAmelioCatalogue();
+    SaveAmelio(name);
+    for (int n = JumperFleetTable::First; n <= JumperFleetTable::Last; ++n)
+        SaveJumper(DefaultJumper(), n, name);
+    SaveCityStock(DefaultCityStock(), name);
 }
 
 } // namespace ovs

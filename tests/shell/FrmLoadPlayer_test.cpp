@@ -3,6 +3,7 @@
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameState.h"
 #include "shell/Module_Ini.h"
+#include "shell/NewPlayer.h"
 #include "support/GameFolder.h"
 #include "widgets/PictureBox.h"
 
@@ -182,8 +183,10 @@ TEST_F(RosterScreenTest, PickingALineAllowsPlayAndTheHotAreasLightUp) {
 }
 
 TEST_F(RosterScreenTest, ActivatingALineLaunchesThatPlayer) {
-    folder.write("Save/ListPlayer.ovspl", "[PLAYER]\r\nNUM=2\r\n1=Alpha\r\n2=Beta\r\n");
     FrmLoadPlayer form;
+    form.Form_Load();
+    CreatePlayer("Alpha");
+    CreatePlayer("Beta");
     form.Form_Load();
     const QRect line = form.LstPlayer->visualItemRect(form.LstPlayer->item(0));
     QTest::mouseClick(form.LstPlayer->viewport(), Qt::LeftButton, {}, line.center());
