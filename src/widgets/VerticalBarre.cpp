@@ -88,7 +88,8 @@ VerticalBarre::Part VerticalBarre::partAt(QPoint at) const {
 }
 
 void VerticalBarre::step(int delta) {
-    value_ = qint16(delta < 0 ? qMax<int>(min_, value_ + delta) : qMin<int>(max_, value_ + delta));
+    // The arrows keep the value within Min and Max, also when the program had put it outside.
+    value_ = qint16(qMax<int>(min_, qMin<int>(max_, value_ + delta)));
     Redraw();
 }
 
