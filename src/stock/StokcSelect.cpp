@@ -129,7 +129,11 @@ QPixmap StokcSelect::render() const {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), background(enabled_));
     const int margin = (height() - IconSize) / 2;
-    if (icon_ != StockListLogic::NoIcon) p.drawPixmap(QRect(margin + 2, margin, IconSize, IconSize), Logo(icon_));
+    if (icon_ != StockListLogic::NoIcon) {
+        p.setOpacity(enabled_ ? 1.0 : 0.45);
+        p.drawPixmap(QRect(margin + 2, margin, IconSize, IconSize), Logo(icon_));
+        p.setOpacity(1.0);
+    }
 
     const int textLeft = IconSize + 2 * margin + 6;
     const int square = 14;
