@@ -7,9 +7,9 @@
 namespace ovs::StockListLogic {
 
 std::optional<QString> TypeTitle(int type) {
-    static const char* const titles[] = {"Rerava Vodudi", "FN P90",      "Soldat OBV", "Drones",
-                                         "Dr. Quenz",     "Lt. Marr",    "Sirva",      "Dr. Halvorn",
-                                         "Lt. Castell",   "Dr. Venko",   "Cl. Dovran"};
+    static const char* const titles[] = {"Rerava Vodudi", "FN P90",    "Soldat OBV", "Drones",
+                                         "Dr. Quenz",     "Lt. Marr",  "Sirva",      "Dr. Halvorn",
+                                         "Lt. Castell",   "Dr. Venko", "Cl. Dovran"};
     if (type >= 0 && type <= 10) return QString::fromUtf8(titles[type]);
     if (type == 12) return QStringLiteral("Pilote");
     return std::nullopt;

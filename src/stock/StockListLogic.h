@@ -11,7 +11,9 @@ inline constexpr int TileSpacing = 30;
 inline constexpr int NoIcon = -1;
 
 // An icon type is one of 0 to 18.
-constexpr bool IsIconType(int type) { return type >= 0 && type <= 18; }
+constexpr bool IsIconType(int type) {
+    return type >= 0 && type <= 18;
+}
 // The title an icon type sets, if any (0 to 10 and 12).
 std::optional<QString> TypeTitle(int type);
 // The icon (Logos index) an icon type shows: 12 borrows 2's, 11 shows none (NoIcon).
@@ -19,8 +21,12 @@ int TypeIcon(int type);
 
 // Top of item n (1 for the first) in the list's content area, and the content height once item
 // n is the last.
-constexpr int ItemTop(int n) { return (TileHeight + TileSpacing) * (n - 1); }
-constexpr int ContentHeight(int n) { return TileHeight + ItemTop(n) + TileSpacing; }
+constexpr int ItemTop(int n) {
+    return (TileHeight + TileSpacing) * (n - 1);
+}
+constexpr int ContentHeight(int n) {
+    return TileHeight + ItemTop(n) + TileSpacing;
+}
 // Top of the content area for a scrollbar at `fraction` (0 to 1): the bottom of the bar shows
 // the last item at the bottom of the view, and a list that fits does not move.
 int ContentTop(double fraction, int contentHeight, int viewHeight);

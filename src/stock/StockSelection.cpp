@@ -36,7 +36,9 @@ StokcSelect* StockSelection::Tile(int index) const {
     return index >= 0 && index < int(tiles_.size()) ? tiles_[index] : nullptr;
 }
 
-int StockSelection::tileWidth() const { return qMax(0, width() - bar_->width()); }
+int StockSelection::tileWidth() const {
+    return qMax(0, width() - bar_->width());
+}
 
 StokcSelect* StockSelection::addTile(int type, const QColor& colour, bool enabled) {
     if (!IsIconType(type)) return nullptr;
@@ -62,8 +64,8 @@ bool StockSelection::AddNew(int TypeStock, const QString& Quant, const QColor& C
     return true;
 }
 
-bool StockSelection::AddNewEx(int TypeStock, const QString& Quant, const QColor& ColorBox, const QString& Title,
-                              const QString& Tag, bool Enabled) {
+bool StockSelection::AddNewEx(int TypeStock, const QString& Quant, const QColor& ColorBox,
+                              const QString& Title, const QString& Tag, bool Enabled) {
     StokcSelect* tile = addTile(TypeStock, ColorBox, Enabled);
     if (!tile) return false;
     tile->setTitle(Title);
@@ -76,7 +78,8 @@ bool StockSelection::AddNewEx(int TypeStock, const QString& Quant, const QColor&
 
 void StockSelection::ClearAll() {
     // The content area keeps its height and the bar its value until items come again.
-    while (tiles_.size() > 1) removeLast();
+    while (tiles_.size() > 1)
+        removeLast();
 }
 
 bool StockSelection::Delete(int k) {
@@ -118,7 +121,8 @@ void StockSelection::itemClicked(StokcSelect* tile) {
 
 void StockSelection::layOut() {
     bar_->setGeometry(width() - bar_->width(), 0, bar_->width(), height());
-    for (StokcSelect* tile : tiles_) tile->resize(tileWidth(), tile->height());
+    for (StokcSelect* tile : tiles_)
+        tile->resize(tileWidth(), tile->height());
     scroll();
 }
 
@@ -127,7 +131,9 @@ void StockSelection::scroll() {
                           Px(contentHeight_));
 }
 
-void StockSelection::resizeEvent(QResizeEvent*) { layOut(); }
+void StockSelection::resizeEvent(QResizeEvent*) {
+    layOut();
+}
 
 void StockSelection::paintEvent(QPaintEvent*) {
     QPainter p(this);

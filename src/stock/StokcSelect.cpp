@@ -28,7 +28,8 @@ QPixmap drawnBackground(bool enabled) {
 }
 
 QPixmap background(bool enabled) {
-    return GamePicture(enabled ? QStringLiteral("Interface\\Stock\\EnaYes.png") : QStringLiteral("Interface\\Stock\\EnaNo.png"),
+    return GamePicture(enabled ? QStringLiteral("Interface\\Stock\\EnaYes.png")
+                               : QStringLiteral("Interface\\Stock\\EnaNo.png"),
                        [enabled] { return drawnBackground(enabled); });
 }
 
@@ -159,12 +160,17 @@ void StokcSelect::paintEvent(QPaintEvent*) {
     QPainter(this).drawPixmap(0, 0, face_);
 }
 
-void StokcSelect::resizeEvent(QResizeEvent*) { face_ = QPixmap(); }
+void StokcSelect::resizeEvent(QResizeEvent*) {
+    face_ = QPixmap();
+}
 
-void StokcSelect::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+void StokcSelect::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
 
 void StokcSelect::mouseReleaseEvent(QMouseEvent* event) {
-    if (std::exchange(pressed_, false) && enabled_ && rect().contains(event->position().toPoint())) emit TileClick();
+    if (std::exchange(pressed_, false) && enabled_ && rect().contains(event->position().toPoint()))
+        emit TileClick();
 }
 
 } // namespace ovs

@@ -48,7 +48,9 @@ public:
     void ReadProperties(const QVariantMap& bag);
     QVariantMap WriteProperties() const;
 
-    static QColor FromOleColor(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+    static QColor FromOleColor(quint32 bgr) {
+        return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    }
     static QPixmap Logo(int index);
 
 signals:

@@ -17,7 +17,8 @@ namespace {
 
 // The four arrows drawn plainly, when the strip picture is missing.
 QPixmap drawnStrip() {
-    QPixmap pixmap = BlankPicture(TransfertButton::ButtonWidth, Px(-TransfertOffset(4)) + TransfertButton::ButtonHeight);
+    QPixmap pixmap =
+        BlankPicture(TransfertButton::ButtonWidth, Px(-TransfertOffset(4)) + TransfertButton::ButtonHeight);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     for (int frame = 1; frame <= 4; ++frame) {
@@ -44,14 +45,18 @@ QPixmap drawnStrip() {
 
 } // namespace
 
-QPixmap TransfertButton::Strip() { return GamePicture(QStringLiteral("Interface\\Stock\\Transfert.png"), drawnStrip); }
+QPixmap TransfertButton::Strip() {
+    return GamePicture(QStringLiteral("Interface\\Stock\\Transfert.png"), drawnStrip);
+}
 
 TransfertButton::TransfertButton(QWidget* parent) : QWidget(parent) {
     setFixedSize(ButtonWidth, ButtonHeight);
     setCursor(Qt::PointingHandCursor);
 }
 
-int TransfertButton::StripOffset() const { return TransfertOffset(frame_); }
+int TransfertButton::StripOffset() const {
+    return TransfertOffset(frame_);
+}
 
 void TransfertButton::setSens(int sens) {
     sens_ = sens;
@@ -72,7 +77,9 @@ void TransfertButton::paintEvent(QPaintEvent*) {
     QPainter(this).drawPixmap(0, Px(StripOffset()), Strip());
 }
 
-void TransfertButton::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+void TransfertButton::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
 
 void TransfertButton::mouseReleaseEvent(QMouseEvent* event) {
     if (std::exchange(pressed_, false) && enabled_ && rect().contains(event->position().toPoint()))

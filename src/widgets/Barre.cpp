@@ -47,8 +47,10 @@ QPixmap stripPicture(Qt::Orientation orientation) {
 
 Barre::Barre(Qt::Orientation orientation, int thickness, QWidget* parent)
     : QWidget(parent), orientation_(orientation) {
-    if (orientation == Qt::Horizontal) setFixedHeight(Px(thickness));
-    else setFixedWidth(Px(thickness));
+    if (orientation == Qt::Horizontal)
+        setFixedHeight(Px(thickness));
+    else
+        setFixedWidth(Px(thickness));
     timer_.setInterval(15);
     connect(&timer_, &Timer::tick, this, &Barre::tick);
 }
@@ -57,7 +59,9 @@ BarreH::BarreH(QWidget* parent) : Barre(Qt::Horizontal, 105, parent) {}
 
 BarreV::BarreV(QWidget* parent) : Barre(Qt::Vertical, 120, parent) {}
 
-int Barre::frameLength() const { return Twips(orientation_ == Qt::Horizontal ? width() : height()); }
+int Barre::frameLength() const {
+    return Twips(orientation_ == Qt::Horizontal ? width() : height());
+}
 
 void Barre::setTEnabled(bool enabled) {
     strip_.reset();
@@ -74,8 +78,10 @@ void Barre::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     const int offset = Px(strip_.position());
-    if (orientation_ == Qt::Horizontal) p.drawPixmap(offset, 0, stripPicture(orientation_));
-    else p.drawPixmap(0, offset, stripPicture(orientation_));
+    if (orientation_ == Qt::Horizontal)
+        p.drawPixmap(offset, 0, stripPicture(orientation_));
+    else
+        p.drawPixmap(0, offset, stripPicture(orientation_));
 }
 
 } // namespace ovs

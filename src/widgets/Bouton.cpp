@@ -12,7 +12,9 @@ namespace ovs {
 
 namespace {
 
-QFont captionFont() { return GameFont(QStringLiteral("Neuropol X Free"), 11.25, true); }
+QFont captionFont() {
+    return GameFont(QStringLiteral("Neuropol X Free"), 11.25, true);
+}
 
 // A plain bevelled plate in the theme's colour when the face pictures are missing.
 QPixmap drawnFace(Bouton::Face face) {
@@ -53,8 +55,10 @@ void Bouton::setCaption(const QString& caption) {
 
 void Bouton::setColorr(int colorr) {
     colorr_ = colorr;
-    if (colorr == 1) showFace(blue_out);
-    else if (colorr == 2) showFace(red_out);
+    if (colorr == 1)
+        showFace(blue_out);
+    else if (colorr == 2)
+        showFace(red_out);
 }
 
 void Bouton::ReadProperties(const QVariantMap& bag) {
@@ -74,8 +78,10 @@ void Bouton::showFace(Face face) {
 
 void Bouton::pointerAway() {
     if (mouseGrabber() == this) releaseMouse();
-    if (colorr_ == 1) showFace(blue_out);
-    else if (colorr_ == 2) showFace(red_out);
+    if (colorr_ == 1)
+        showFace(blue_out);
+    else if (colorr_ == 2)
+        showFace(red_out);
 }
 
 QRect Bouton::captionRect() const {
@@ -103,8 +109,10 @@ void Bouton::mouseMoveEvent(QMouseEvent* event) {
         pointerAway();
         return;
     }
-    if (colorr_ == 1) showFace(blue_in);
-    else if (colorr_ == 2) showFace(red_in);
+    if (colorr_ == 1)
+        showFace(blue_in);
+    else if (colorr_ == 2)
+        showFace(red_in);
     if (mouseGrabber() != this && isVisible()) grabMouse();
     setCursor(Qt::PointingHandCursor);
 }

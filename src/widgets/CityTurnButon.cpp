@@ -46,7 +46,9 @@ CityTurnButon::CityTurnButon(QWidget* parent) : QWidget(parent) {
     connect(&timer_, &Timer::tick, this, &CityTurnButon::tick);
 }
 
-QString CityTurnButon::FramePath(int frame) { return QStringLiteral("lostcity\\TLC (%1).ovs").arg(frame); }
+QString CityTurnButon::FramePath(int frame) {
+    return QStringLiteral("lostcity\\TLC (%1).ovs").arg(frame);
+}
 
 void CityTurnButon::Load() {
     resize(FrameWidth, FrameHeight);

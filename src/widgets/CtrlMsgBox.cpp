@@ -10,7 +10,9 @@ namespace ovs {
 
 namespace {
 
-QFont labelFont() { return GameFont(QStringLiteral("Neuropol X Free"), 20.25, true); }
+QFont labelFont() {
+    return GameFont(QStringLiteral("Neuropol X Free"), 20.25, true);
+}
 // &HFF8080: light blue.
 const QColor LabelColour(128, 128, 255);
 
@@ -43,7 +45,9 @@ void CtrlMsgBox::setText(const QString& text) {
     update();
 }
 
-void CtrlMsgBox::setEnabled(bool enabled) { Defil.setEnabled(enabled); }
+void CtrlMsgBox::setEnabled(bool enabled) {
+    Defil.setEnabled(enabled);
+}
 
 void CtrlMsgBox::tick() {
     if (scroll_.tick(Twips(width()))) {

@@ -42,15 +42,21 @@ void Interupteur::setSwitch(int value) {
     ReInit();
 }
 
-void Interupteur::ReInit() { showCell(QPoint(switch_ == 0 ? 0 : OnShift, 0)); }
+void Interupteur::ReInit() {
+    showCell(QPoint(switch_ == 0 ? 0 : OnShift, 0));
+}
 
 void Interupteur::ReadProperties(const QVariantMap& bag) {
     setSwitch(bag.value(QStringLiteral("Switch"), 0).toInt());
 }
 
-QVariantMap Interupteur::WriteProperties() const { return {{QStringLiteral("Switch"), switch_}}; }
+QVariantMap Interupteur::WriteProperties() const {
+    return {{QStringLiteral("Switch"), switch_}};
+}
 
-void Interupteur::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+void Interupteur::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
 
 void Interupteur::mouseReleaseEvent(QMouseEvent* event) {
     if (!std::exchange(pressed_, false) || !rect().contains(event->position().toPoint()) || !enabled_) return;

@@ -29,7 +29,9 @@ QPixmap drawnSheet() {
 
 } // namespace
 
-LightUser::LightUser(QWidget* parent) : SpriteWindow(300, 315, parent) { ReInit(); }
+LightUser::LightUser(QWidget* parent) : SpriteWindow(300, 315, parent) {
+    ReInit();
+}
 
 QPixmap LightUser::sheet() const {
     return GamePicture(QStringLiteral("Interface\\Widgets\\LightUser.png"), drawnSheet);

@@ -49,7 +49,9 @@ QPixmap bas() {
     return GamePicture(QStringLiteral("Interface\\Widgets\\Bas.png"),
                        [] { return drawnArrow(G::BasWidth, G::BasHeight, false); });
 }
-QPixmap curseur() { return GamePicture(QStringLiteral("Interface\\Widgets\\Curseur.png"), drawnThumb); }
+QPixmap curseur() {
+    return GamePicture(QStringLiteral("Interface\\Widgets\\Curseur.png"), drawnThumb);
+}
 
 } // namespace
 
@@ -60,7 +62,9 @@ VerticalBarre::VerticalBarre(QWidget* parent) : QWidget(parent) {
     resize(DefaultWidth, 200);
 }
 
-ScrollbarGeometry VerticalBarre::Geometry() const { return ScrollbarGeometry{Twips(height())}; }
+ScrollbarGeometry VerticalBarre::Geometry() const {
+    return ScrollbarGeometry{Twips(height())};
+}
 
 void VerticalBarre::setMin(qint16 min) {
     min_ = min;
@@ -78,7 +82,9 @@ void VerticalBarre::Redraw() {
     update();
 }
 
-void VerticalBarre::resizeEvent(QResizeEvent*) { Redraw(); }
+void VerticalBarre::resizeEvent(QResizeEvent*) {
+    Redraw();
+}
 
 VerticalBarre::Part VerticalBarre::partAt(QPoint at) const {
     // The arrows answer across the bar's whole width: they are narrow targets.

@@ -32,7 +32,8 @@ protected:
     }
     QStringList titles() const {
         QStringList all;
-        for (int i = 1; i <= list.ItemCount(); ++i) all << list.Tile(i)->Title();
+        for (int i = 1; i <= list.ItemCount(); ++i)
+            all << list.Tile(i)->Title();
         return all;
     }
     int tileTop(int index) const { return Twips(list.Tile(index)->y()); }
@@ -40,9 +41,12 @@ protected:
 };
 
 TEST_F(StockSelectionTest, ItemsStackOneUnderTheOtherAndTheContentGrowsWithThem) {
-    EXPECT_TRUE(list.AddNewEx(18, QStringLiteral(" 200"), QColor(0, 255, 0), QStringLiteral("Eau"), QStringLiteral("5"), true));
-    EXPECT_TRUE(list.AddNewEx(1, QStringLiteral(" 100"), QColor(255, 0, 0), QStringLiteral("Arme P-90"), QStringLiteral("3"), true));
-    EXPECT_TRUE(list.AddNewEx(16, QStringLiteral(" 10"), QColor(0, 0, 255), QStringLiteral("Réacteur"), QStringLiteral("7"), false));
+    EXPECT_TRUE(list.AddNewEx(18, QStringLiteral(" 200"), QColor(0, 255, 0), QStringLiteral("Eau"),
+                              QStringLiteral("5"), true));
+    EXPECT_TRUE(list.AddNewEx(1, QStringLiteral(" 100"), QColor(255, 0, 0), QStringLiteral("Arme P-90"),
+                              QStringLiteral("3"), true));
+    EXPECT_TRUE(list.AddNewEx(16, QStringLiteral(" 10"), QColor(0, 0, 255), QStringLiteral("Réacteur"),
+                              QStringLiteral("7"), false));
     ASSERT_EQ(list.ItemCount(), 3);
     EXPECT_EQ(tileTop(1), 0);
     EXPECT_EQ(tileTop(2), 690);
@@ -118,7 +122,7 @@ TEST_F(StockSelectionTest, DeleteMovesTheFollowingItemsUpOverItemKMinusOne) {
         bool result;
         QStringList left;
     } cases[] = {
-        {2, true, {"B", "C"}},  {3, true, {"A", "C"}}, {4, true, {"A", "B"}},
+        {2, true, {"B", "C"}},       {3, true, {"A", "C"}},       {4, true, {"A", "B"}},
         {1, false, {"A", "B", "C"}}, {0, false, {"A", "B", "C"}}, {5, false, {"A", "B", "C"}},
     };
     for (const auto& c : cases) {
@@ -180,7 +184,8 @@ TEST_F(StockSelectionTest, HandlerMayRebuildTheListFromTheClickOfOneOfItsItems) 
     clickItem(2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("C")}));
-    EXPECT_EQ(list.PcDefil()->findChildren<StokcSelect*>().size(), 2u) << "template and C; the old tiles are gone";
+    EXPECT_EQ(list.PcDefil()->findChildren<StokcSelect*>().size(), 2u)
+        << "template and C; the old tiles are gone";
 }
 
 } // namespace

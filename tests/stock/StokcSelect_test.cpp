@@ -20,16 +20,17 @@ TEST_F(StokcSelectTest, IconTypeSetsTheIconAndForCharactersTheTitle) {
         const char* title; // null: unchanged
         int icon;
     } cases[] = {
-        {0, "Rerava Vodudi", 0}, {1, "FN P90", 1},      {2, "Soldat OBV", 2},  {3, "Drones", 3},
-        {4, "Dr. Quenz", 4},     {5, "Lt. Marr", 5},    {6, "Sirva", 6},       {7, "Dr. Halvorn", 7},
-        {8, "Lt. Castell", 8},   {9, "Dr. Venko", 9},   {10, "Cl. Dovran", 10}, {11, nullptr, -1},
-        {12, "Pilote", 2},       {13, nullptr, 13},     {16, nullptr, 16},     {18, nullptr, 18},
+        {0, "Rerava Vodudi", 0}, {1, "FN P90", 1},    {2, "Soldat OBV", 2},   {3, "Drones", 3},
+        {4, "Dr. Quenz", 4},     {5, "Lt. Marr", 5},  {6, "Sirva", 6},        {7, "Dr. Halvorn", 7},
+        {8, "Lt. Castell", 8},   {9, "Dr. Venko", 9}, {10, "Cl. Dovran", 10}, {11, nullptr, -1},
+        {12, "Pilote", 2},       {13, nullptr, 13},   {16, nullptr, 16},      {18, nullptr, 18},
     };
     for (const auto& c : cases) {
         tile.setTitle(QStringLiteral("Mine"));
         EXPECT_TRUE(tile.setTypeStock(c.type));
         EXPECT_EQ(tile.TypeStock(), c.type);
-        EXPECT_EQ(tile.Title(), c.title ? QString::fromUtf8(c.title) : QStringLiteral("Mine")) << "type " << c.type;
+        EXPECT_EQ(tile.Title(), c.title ? QString::fromUtf8(c.title) : QStringLiteral("Mine"))
+            << "type " << c.type;
         EXPECT_EQ(tile.IconIndex(), c.icon) << "type " << c.type;
     }
 }
@@ -60,8 +61,10 @@ TEST_F(StokcSelectTest, StoredTypeIsAppliedAfterTheStoredTitle) {
     EXPECT_EQ(placed.ColorBox(), QColor(0, 0, 255));
     EXPECT_EQ(placed.Quant(), QString());
 
-    placed.ReadProperties({{QStringLiteral("COLORBOX"), 0x0080FF80u}, {QStringLiteral("ENABLED"), false},
-                           {QStringLiteral("QUANT"), QStringLiteral(" 12")}, {QStringLiteral("TYPEES"), 16}});
+    placed.ReadProperties({{QStringLiteral("COLORBOX"), 0x0080FF80u},
+                           {QStringLiteral("ENABLED"), false},
+                           {QStringLiteral("QUANT"), QStringLiteral(" 12")},
+                           {QStringLiteral("TYPEES"), 16}});
     EXPECT_EQ(placed.ColorBox(), QColor(128, 255, 128)) << "&H0080FF80 is 128, 255, 128";
     StokcSelect copy;
     copy.ReadProperties(placed.WriteProperties());

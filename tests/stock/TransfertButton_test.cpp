@@ -16,7 +16,8 @@ TEST(TransfertButtonTest, FrameFollowsDirectionAndEnabledOnceEitherIsWritten) {
     const struct {
         bool enabled;
         int sens, frame, offset;
-    } cases[] = {{true, 0, 1, 0}, {false, 0, 2, -450}, {true, 1, 3, -885}, {false, 1, 4, -1350}, {true, 5, 4, -1350}};
+    } cases[] = {
+        {true, 0, 1, 0}, {false, 0, 2, -450}, {true, 1, 3, -885}, {false, 1, 4, -1350}, {true, 5, 4, -1350}};
     for (const auto& c : cases) {
         arrow.setSens(c.sens);
         arrow.setEnabled(c.enabled);
@@ -28,9 +29,9 @@ TEST(TransfertButtonTest, FrameFollowsDirectionAndEnabledOnceEitherIsWritten) {
 TEST(TransfertButtonTest, ClicksOnlyWhileEnabledAndShowsItsFrameOfTheStrip) {
     test::GameFolder folder;
     // Frames start at pixels 0, 30, 59 and 90 of the strip.
-    folder.write(QStringLiteral("Interface/Stock/Transfert.png"),
-                 test::BandsPng(Qt::Vertical, 40,
-                                {{30, Qt::red}, {29, Qt::green}, {31, Qt::blue}, {30, Qt::yellow}}));
+    folder.write(
+        QStringLiteral("Interface/Stock/Transfert.png"),
+        test::BandsPng(Qt::Vertical, 40, {{30, Qt::red}, {29, Qt::green}, {31, Qt::blue}, {30, Qt::yellow}}));
     TransfertButton arrow;
     int clicks = 0;
     QObject::connect(&arrow, &TransfertButton::TransfertClick, [&clicks] { ++clicks; });

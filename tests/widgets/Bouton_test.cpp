@@ -27,13 +27,14 @@ protected:
 
 TEST_F(BoutonTest, FaceFollowsThePointerInAndOutInEitherTheme) {
     EXPECT_EQ(button.CurrentFace(), Bouton::blue_out);
-    for (const auto [colorr, away, over] : {std::tuple{1, Bouton::blue_out, Bouton::blue_in},
-                                            std::tuple{2, Bouton::red_out, Bouton::red_in}}) {
+    for (const auto [colorr, away, over] :
+         {std::tuple{1, Bouton::blue_out, Bouton::blue_in}, std::tuple{2, Bouton::red_out, Bouton::red_in}}) {
         button.setColorr(colorr);
         EXPECT_EQ(button.CurrentFace(), away);
         move(&button, inside);
         EXPECT_EQ(button.CurrentFace(), over);
-        EXPECT_EQ(QWidget::mouseGrabber(), &button) << "the button holds the mouse while the pointer is over it";
+        EXPECT_EQ(QWidget::mouseGrabber(), &button)
+            << "the button holds the mouse while the pointer is over it";
         // Every edge: a move landing just outside lets go.
         for (const QPoint outside : {QPoint(-1, 5), QPoint(5, -1), QPoint(200, 5), QPoint(5, 37)}) {
             move(&button, inside);
@@ -107,7 +108,8 @@ TEST_F(BoutonTest, SizeIsFixedAndStoredPropertiesComeBack) {
     placed.ReadProperties({});
     EXPECT_EQ(placed.Caption(), QString());
     EXPECT_EQ(placed.Colorr(), 1);
-    placed.ReadProperties({{QStringLiteral("Caption"), QStringLiteral("Quitter")}, {QStringLiteral("Color"), 2}});
+    placed.ReadProperties(
+        {{QStringLiteral("Caption"), QStringLiteral("Quitter")}, {QStringLiteral("Color"), 2}});
     EXPECT_EQ(placed.CurrentFace(), Bouton::red_out);
     Bouton copy;
     copy.ReadProperties(placed.WriteProperties());
@@ -120,7 +122,8 @@ TEST_F(BoutonTest, FacesComeFromTheGameFolderAndAreDrawnWhenMissing) {
     EXPECT_NE(drawn.pixelColor(100, 18), QColor(Qt::black)) << "a missing face is drawn, not left empty";
     EXPECT_EQ(drawn.pixelColor(100, 18).blue() > drawn.pixelColor(100, 18).red(), true) << "blue theme";
 
-    folder.write(QStringLiteral("Interface/Widgets/red_in.png"), test::SolidPng(200, 37, QColor(10, 200, 30)));
+    folder.write(QStringLiteral("Interface/Widgets/red_in.png"),
+                 test::SolidPng(200, 37, QColor(10, 200, 30)));
     button.setColorr(2);
     move(&button, inside);
     EXPECT_EQ(test::shot(&button).pixelColor(100, 18), QColor(10, 200, 30));

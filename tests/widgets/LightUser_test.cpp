@@ -17,8 +17,8 @@ TEST(LightUserTest, OnlySwitchOneLightsAndOnlyLightOneTakesTheSecondRow) {
         int switchValue, light;
         QPoint offset;
     } cases[] = {
-        {1, 0, {0, 0}},     {0, 0, {-300, 0}},   {2, 0, {-300, 0}},
-        {1, 1, {0, -375}},  {-1, 1, {-300, -375}}, {1, 2, {0, 0}},
+        {1, 0, {0, 0}},    {0, 0, {-300, 0}},     {2, 0, {-300, 0}},
+        {1, 1, {0, -375}}, {-1, 1, {-300, -375}}, {1, 2, {0, 0}},
     };
     for (const auto& c : cases) {
         lamp.setSwitch(c.switchValue);
@@ -38,7 +38,8 @@ TEST(LightUserTest, StoredValuesComeBackAndTheLitCellShows) {
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column)
             for (int y = row * 25; y < row * 25 + 21; ++y)
-                for (int x = column * 20; x < column * 20 + 20; ++x) sheet.setPixelColor(x, y, cells[row][column]);
+                for (int x = column * 20; x < column * 20 + 20; ++x)
+                    sheet.setPixelColor(x, y, cells[row][column]);
     folder.write(QStringLiteral("Interface/Widgets/LightUser.png"), test::PngBytes(sheet));
 
     LightUser lamp;

@@ -33,7 +33,9 @@ inline void move(QWidget* widget, QPoint at, Qt::MouseButtons held = Qt::NoButto
 }
 
 // What the control shows now.
-inline QImage shot(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+inline QImage shot(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 inline QByteArray PngBytes(const QImage& image) {
     QByteArray bytes;
@@ -45,17 +47,21 @@ inline QByteArray PngBytes(const QImage& image) {
 
 // A test picture for a game folder, as PNG bytes: bands of colour, each given with its length,
 // from the top (Qt::Vertical: bands stacked) or from the left (Qt::Horizontal: side by side).
-inline QByteArray BandsPng(Qt::Orientation stacking, int thickness, const std::vector<std::pair<int, QColor>>& bands) {
+inline QByteArray BandsPng(Qt::Orientation stacking, int thickness,
+                           const std::vector<std::pair<int, QColor>>& bands) {
     int length = 0;
-    for (const auto& band : bands) length += band.first;
+    for (const auto& band : bands)
+        length += band.first;
     QImage image = stacking == Qt::Vertical ? QImage(thickness, length, QImage::Format_RGB32)
                                             : QImage(length, thickness, QImage::Format_RGB32);
     int at = 0;
     for (const auto& [size, colour] : bands) {
         for (int i = at; i < at + size; ++i)
             for (int j = 0; j < thickness; ++j) {
-                if (stacking == Qt::Vertical) image.setPixelColor(j, i, colour);
-                else image.setPixelColor(i, j, colour);
+                if (stacking == Qt::Vertical)
+                    image.setPixelColor(j, i, colour);
+                else
+                    image.setPixelColor(i, j, colour);
             }
         at += size;
     }

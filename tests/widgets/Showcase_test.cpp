@@ -88,13 +88,16 @@ TEST(Showcase, EveryControlDrawsOnOnePanel) {
         const char* quant;
         QColor colour;
         const char* title;
-    } goods[] = {{1, " 100", QColor(255, 0, 0), "Explosif C-4"}, {18, " 200", QColor(0, 255, 0), "Eau"},
-                 {18, " 10", QColor(0, 0, 255), "Zarudiz"},      {18, " 1000", QColor(0, 255, 0), "Nourriture"},
-                 {1, " 100", QColor(255, 0, 0), "Arme P-90"},    {16, " 10", QColor(0, 0, 255), "Réacteur"}};
+    } goods[] = {
+        {1, " 100", QColor(255, 0, 0), "Explosif C-4"}, {18, " 200", QColor(0, 255, 0), "Eau"},
+        {18, " 10", QColor(0, 0, 255), "Zarudiz"},      {18, " 1000", QColor(0, 255, 0), "Nourriture"},
+        {1, " 100", QColor(255, 0, 0), "Arme P-90"},    {16, " 10", QColor(0, 0, 255), "Réacteur"}};
     int tag = 0;
     for (const auto& g : goods)
-        list->AddNewEx(g.type, QString::fromUtf8(g.quant), g.colour, QString::fromUtf8(g.title), QString::number(++tag), true);
-    list->AddNewEx(15, QStringLiteral("30Mn"), QColor(255, 255, 128), QString(), QStringLiteral("AG010"), false);
+        list->AddNewEx(g.type, QString::fromUtf8(g.quant), g.colour, QString::fromUtf8(g.title),
+                       QString::number(++tag), true);
+    list->AddNewEx(15, QStringLiteral("30Mn"), QColor(255, 255, 128), QString(), QStringLiteral("AG010"),
+                   false);
 
     caption(QStringLiteral("StokcSelect / TransfertButton"), 340, 350);
     int column = 0;
@@ -131,7 +134,8 @@ TEST(Showcase, EveryControlDrawsOnOnePanel) {
         const QRect area = control->geometry().intersected(panel.rect());
         QSet<QRgb> colours;
         for (int y = area.top(); y <= area.bottom(); y += 2)
-            for (int x = area.left(); x <= area.right(); x += 2) colours.insert(image.pixel(x, y));
+            for (int x = area.left(); x <= area.right(); x += 2)
+                colours.insert(image.pixel(x, y));
         EXPECT_GT(colours.size(), 1) << control->metaObject()->className() << " draws nothing";
     }
     test::move(buttons[3], QPoint(-10, -10));

@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         bar.resize(10, 200);
         bar.show(); // a hidden control gets its resize only when shown
-        QObject::connect(&bar, &VerticalBarre::ValueChange, [this](qint16& value) { reported.push_back(value); });
+        QObject::connect(&bar, &VerticalBarre::ValueChange,
+                         [this](qint16& value) { reported.push_back(value); });
     }
     const QPoint up{5, 3};
     const QPoint down{5, 196};

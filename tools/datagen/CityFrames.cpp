@@ -47,7 +47,8 @@ std::vector<Tower> cityPlan() {
     for (int arm = 0; arm < 3; ++arm) {
         const double a = arm * 2 * M_PI / 3;
         const double steps[][3] = {{52, 11, 64}, {72, 10, 48}, {92, 9, 34}, {110, 8, 22}};
-        for (const auto& s : steps) towers.push_back({s[0], a + (dice.next() - 0.5) * 0.08, s[1], s[2] + 14 * dice.next(), false});
+        for (const auto& s : steps)
+            towers.push_back({s[0], a + (dice.next() - 0.5) * 0.08, s[1], s[2] + 14 * dice.next(), false});
         const double b = a + M_PI / 3;
         towers.push_back({48, b, 10, 44 + 16 * dice.next(), dice.next() > 0.5});
         towers.push_back({66, b, 8, 28 + 10 * dice.next(), false});
@@ -86,7 +87,8 @@ QPainterPath platformPlan() {
 
 QPolygonF projectedOutline(const QPolygonF& plan, double y, double turn) {
     QPolygonF out;
-    for (const QPointF& point : plan) out << project(point.x(), y, point.y(), turn).at;
+    for (const QPointF& point : plan)
+        out << project(point.x(), y, point.y(), turn).at;
     return out;
 }
 
@@ -186,7 +188,8 @@ void tower(QPainter& p, const Tower& t, double turn) {
         if (t.height < 60) break;
         const Projected band = project(x, t.height * share, z, turn);
         p.setPen(QPen(alpha(Cyan, 200), qMax(1.0, half * 0.22)));
-        p.drawArc(QRectF(band.at.x() - half, band.at.y() - cap, 2 * half, 2 * qMax(cap, 0.8)), 180 * 16, 180 * 16);
+        p.drawArc(QRectF(band.at.x() - half, band.at.y() - cap, 2 * half, 2 * qMax(cap, 0.8)), 180 * 16,
+                  180 * 16);
     }
     p.setPen(Qt::NoPen);
 
@@ -245,12 +248,15 @@ QImage cityLayer(const std::vector<Tower>& plan, const QPolygonF& outline, doubl
     }
 
     std::vector<const Tower*> order;
-    for (const Tower& t : plan) order.push_back(&t);
+    for (const Tower& t : plan)
+        order.push_back(&t);
     const auto depth = [turn](const Tower* t) {
         return project(t->radius * qCos(t->angle), 0, t->radius * qSin(t->angle), turn).depth;
     };
-    std::sort(order.begin(), order.end(), [&](const Tower* a, const Tower* b) { return depth(a) > depth(b); });
-    for (const Tower* t : order) tower(p, *t, turn);
+    std::sort(order.begin(), order.end(),
+              [&](const Tower* a, const Tower* b) { return depth(a) > depth(b); });
+    for (const Tower* t : order)
+        tower(p, *t, turn);
     return layer;
 }
 
@@ -287,7 +293,9 @@ bool generateCityFrames(const datagen::Context& context) {
     const QPolygonF outline = platformPlan().toFillPolygon();
     bool ok = true;
     for (int n = 1; n <= Frames; ++n)
-        ok = savePng(frame(n, plan, outline), context.output(QStringLiteral("lostcity/TLC (%1).ovs").arg(n))) && ok;
+        ok = savePng(frame(n, plan, outline),
+                     context.output(QStringLiteral("lostcity/TLC (%1).ovs").arg(n))) &&
+             ok;
     return ok;
 }
 

@@ -268,7 +268,8 @@ void city(QPainter& p) {
         glowing(p, tower, steel(t.top, 78));
         p.setPen(Qt::NoPen);
         p.setBrush(alpha(Glow, 200));
-        for (qreal y = t.top + 12; y < 72; y += 7) p.drawRect(QRectF(t.x + 4, y, t.width - 8, 2));
+        for (qreal y = t.top + 12; y < 72; y += 7)
+            p.drawRect(QRectF(t.x + 4, y, t.width - 8, 2));
     }
     light(p, QPointF(50, 10), 7, Cyan);
     QPainterPath deck;
@@ -316,7 +317,8 @@ void gate(QPainter& p) {
     p.drawEllipse(QPointF(50, 50), 32, 32);
     p.setPen(QPen(alpha(Qt::white, 90), 1.5));
     p.setBrush(Qt::NoBrush);
-    for (const qreal r : {10.0, 18.0, 25.0}) p.drawEllipse(QPointF(50, 50), r, r * 0.9);
+    for (const qreal r : {10.0, 18.0, 25.0})
+        p.drawEllipse(QPointF(50, 50), r, r * 0.9);
     QPainterPath ring;
     ring.addEllipse(QPointF(50, 50), 45, 45);
     ring.addEllipse(QPointF(50, 50), 33, 33);
@@ -427,13 +429,13 @@ bool generateStockIcons(const datagen::Context& context) {
         {1, weapon},
         {2, soldier},
         {3, drones},
-        {4, crew(QColor(60, 200, 240), Hair::Long, Mark::Science)},     // Dr. Quenz
-        {5, crew(QColor(230, 160, 50), Hair::Short, Mark::Officer)},    // Lt. Marr
-        {6, crew(QColor(170, 110, 230), Hair::Long, Mark::Envoy)},      // Sirva
-        {7, crew(QColor(80, 210, 130), Hair::Short, Mark::Science)},    // Dr. Halvorn
-        {8, crew(QColor(220, 70, 60), Hair::Short, Mark::Officer)},     // Lt. Castell
-        {9, crew(QColor(70, 140, 230), Hair::Bun, Mark::Science)},      // Dr. Venko
-        {10, crew(QColor(220, 200, 90), Hair::Cap, Mark::Colonel)},     // Cl. Dovran
+        {4, crew(QColor(60, 200, 240), Hair::Long, Mark::Science)},  // Dr. Quenz
+        {5, crew(QColor(230, 160, 50), Hair::Short, Mark::Officer)}, // Lt. Marr
+        {6, crew(QColor(170, 110, 230), Hair::Long, Mark::Envoy)},   // Sirva
+        {7, crew(QColor(80, 210, 130), Hair::Short, Mark::Science)}, // Dr. Halvorn
+        {8, crew(QColor(220, 70, 60), Hair::Short, Mark::Officer)},  // Lt. Castell
+        {9, crew(QColor(70, 140, 230), Hair::Bun, Mark::Science)},   // Dr. Venko
+        {10, crew(QColor(220, 200, 90), Hair::Cap, Mark::Colonel)},  // Cl. Dovran
         {13, city},
         {14, flask},
         {15, gate},
@@ -443,7 +445,8 @@ bool generateStockIcons(const datagen::Context& context) {
     };
     bool ok = true;
     for (const auto& [index, draw] : icons)
-        ok = savePng(icon(draw), context.output(QStringLiteral("Interface/Stock/Logos%1.png").arg(index))) && ok;
+        ok = savePng(icon(draw), context.output(QStringLiteral("Interface/Stock/Logos%1.png").arg(index))) &&
+             ok;
     return ok;
 }
 

@@ -29,7 +29,8 @@ QImage tileBackground(bool enabled) {
     // Fine diagonal hatching towards the right end.
     p.setClipPath(chamfered(outer.adjusted(1, 1, -1, -1), 4));
     p.setPen(QPen(enabled ? alpha(Cyan, 18) : alpha(Qt::white, 8), 1));
-    for (int x = 150; x < 240; x += 5) p.drawLine(QPointF(x, 44), QPointF(x + 44, 0));
+    for (int x = 150; x < 240; x += 5)
+        p.drawLine(QPointF(x, 44), QPointF(x + 44, 0));
     QLinearGradient glint(0, 0, 0, 14);
     glint.setColorAt(0, alpha(Qt::white, enabled ? 36 : 18));
     glint.setColorAt(1, alpha(Qt::white, 0));

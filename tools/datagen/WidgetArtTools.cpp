@@ -39,6 +39,8 @@ void metalPlate(QPainter& p, const QPainterPath& shape, const QRectF& bounds, co
     p.drawPath(shape);
 }
 
-bool savePng(const QImage& image, const QString& path) { return image.save(path, "PNG"); }
+bool savePng(const QImage& image, const QString& path) {
+    return image.save(path, "PNG");
+}
 
 } // namespace datagen::art

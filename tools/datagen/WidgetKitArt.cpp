@@ -39,7 +39,8 @@ QImage buttonFace(const Theme& theme, bool lit) {
     // Scan lines and a glint along the top of the glass.
     p.setClipPath(chamfered(glass, 5));
     p.setPen(QPen(alpha(Qt::black, lit ? 22 : 40), 1));
-    for (qreal y = glass.top() + 2; y < glass.bottom(); y += 2) p.drawLine(QPointF(glass.left(), y), QPointF(glass.right(), y));
+    for (qreal y = glass.top() + 2; y < glass.bottom(); y += 2)
+        p.drawLine(QPointF(glass.left(), y), QPointF(glass.right(), y));
     QLinearGradient glint(glass.topLeft(), QPointF(glass.left(), glass.center().y()));
     glint.setColorAt(0, alpha(Qt::white, lit ? 70 : 35));
     glint.setColorAt(1, alpha(Qt::white, 0));
@@ -191,7 +192,8 @@ QImage thumb() {
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(0, 0, 4, 16), 1.5, 1.5);
     p.setBrush(alpha(Abyss, 160));
-    for (const qreal y : {6.0, 8.0, 10.0}) p.drawRect(QRectF(0.8, y, 2.4, 0.8));
+    for (const qreal y : {6.0, 8.0, 10.0})
+        p.drawRect(QRectF(0.8, y, 2.4, 0.8));
     return image;
 }
 
