@@ -7,7 +7,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <utility>
 
 namespace ovs {
 
@@ -35,15 +34,13 @@ QPixmap background(bool enabled) {
 
 // A numbered roundel in place of a missing icon.
 QPixmap drawnLogo(int index) {
-    QPixmap pixmap = BlankPicture(IconSize, IconSize);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(80, 210, 240), 1.5));
-    p.setBrush(QColor(6, 30, 44));
-    p.drawEllipse(QRectF(2, 2, IconSize - 4, IconSize - 4));
-    p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 9, true));
-    p.drawText(pixmap.rect(), Qt::AlignCenter, QString::number(index));
-    return pixmap;
+    return DrawnPicture(IconSize, IconSize, [&](QPainter& p) {
+        p.setPen(QPen(QColor(80, 210, 240), 1.5));
+        p.setBrush(QColor(6, 30, 44));
+        p.drawEllipse(QRectF(2, 2, IconSize - 4, IconSize - 4));
+        p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 9, true));
+        p.drawText(QRect(0, 0, IconSize, IconSize), Qt::AlignCenter, QString::number(index));
+    });
 }
 
 } // namespace
@@ -165,12 +162,11 @@ void StokcSelect::resizeEvent(QResizeEvent*) {
 }
 
 void StokcSelect::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
 }
 
 void StokcSelect::mouseReleaseEvent(QMouseEvent* event) {
-    if (std::exchange(pressed_, false) && enabled_ && rect().contains(event->position().toPoint()))
-        emit TileClick();
+    if (click_.release(this, event) && enabled_) emit TileClick();
 }
 
 } // namespace ovs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/KitArt.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QVariantMap>
@@ -74,7 +76,7 @@ private:
     QColor colorBox_{0, 0, 255};
     QString quant_;
     QString tag_;
-    bool pressed_ = false;
+    ClickTracker click_;
     // The whole tile, drawn again only when something on it changes.
     mutable QPixmap face_;
 };

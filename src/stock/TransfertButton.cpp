@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <utility>
 
 namespace ovs {
 
@@ -17,30 +16,28 @@ namespace {
 
 // The four arrows drawn plainly, when the strip picture is missing.
 QPixmap drawnStrip() {
-    QPixmap pixmap =
-        BlankPicture(TransfertButton::ButtonWidth, Px(-TransfertOffset(4)) + TransfertButton::ButtonHeight);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int frame = 1; frame <= 4; ++frame) {
-        const bool enabled = frame == 1 || frame == 3;
-        const bool right = frame <= 2;
-        const qreal top = Px(-TransfertOffset(frame));
-        const qreal mid = top + TransfertButton::ButtonHeight / 2.0;
-        const qreal tip = right ? 36 : 4;
-        const qreal base = right ? 22 : 18;
-        const qreal tail = right ? 4 : 36;
-        QPainterPath arrow;
-        arrow.moveTo(tip, mid);
-        arrow.lineTo(base, mid - 11);
-        arrow.lineTo(base, mid - 5);
-        arrow.lineTo(tail, mid - 5);
-        arrow.lineTo(tail, mid + 5);
-        arrow.lineTo(base, mid + 5);
-        arrow.lineTo(base, mid + 11);
-        arrow.closeSubpath();
-        p.fillPath(arrow, enabled ? QColor(70, 220, 250) : QColor(70, 80, 88));
-    }
-    return pixmap;
+    return DrawnPicture(TransfertButton::ButtonWidth, Px(-TransfertOffset(4)) + TransfertButton::ButtonHeight,
+                        [&](QPainter& p) {
+                            for (int frame = 1; frame <= 4; ++frame) {
+                                const bool enabled = frame == 1 || frame == 3;
+                                const bool right = frame <= 2;
+                                const qreal top = Px(-TransfertOffset(frame));
+                                const qreal mid = top + TransfertButton::ButtonHeight / 2.0;
+                                const qreal tip = right ? 36 : 4;
+                                const qreal base = right ? 22 : 18;
+                                const qreal tail = right ? 4 : 36;
+                                QPainterPath arrow;
+                                arrow.moveTo(tip, mid);
+                                arrow.lineTo(base, mid - 11);
+                                arrow.lineTo(base, mid - 5);
+                                arrow.lineTo(tail, mid - 5);
+                                arrow.lineTo(tail, mid + 5);
+                                arrow.lineTo(base, mid + 5);
+                                arrow.lineTo(base, mid + 11);
+                                arrow.closeSubpath();
+                                p.fillPath(arrow, enabled ? QColor(70, 220, 250) : QColor(70, 80, 88));
+                            }
+                        });
 }
 
 } // namespace
@@ -78,12 +75,11 @@ void TransfertButton::paintEvent(QPaintEvent*) {
 }
 
 void TransfertButton::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
 }
 
 void TransfertButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (std::exchange(pressed_, false) && enabled_ && rect().contains(event->position().toPoint()))
-        emit TransfertClick();
+    if (click_.release(this, event) && enabled_) emit TransfertClick();
 }
 
 } // namespace ovs

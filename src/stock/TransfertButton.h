@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/KitArt.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -43,7 +45,7 @@ private:
     bool enabled_ = true;
     // Until Sens or Enabled is first written the strip rests on its last frame.
     int frame_ = 4;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 } // namespace ovs

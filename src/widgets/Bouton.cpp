@@ -22,16 +22,14 @@ QPixmap drawnFace(Bouton::Face face) {
     const bool lit = face == Bouton::blue_in || face == Bouton::red_in;
     QColor tint = red ? QColor(200, 40, 40) : QColor(30, 150, 200);
     if (!lit) tint = tint.darker(170);
-    QPixmap pixmap = BlankPicture(Bouton::FaceWidth, Bouton::FaceHeight);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, Bouton::FaceHeight);
-    fill.setColorAt(0, tint.lighter(140));
-    fill.setColorAt(1, tint.darker(160));
-    p.setBrush(fill);
-    p.setPen(QPen(lit ? tint.lighter(180) : tint.lighter(120), 1.5));
-    p.drawRoundedRect(QRectF(1, 1, Bouton::FaceWidth - 2, Bouton::FaceHeight - 2), 6, 6);
-    return pixmap;
+    return DrawnPicture(Bouton::FaceWidth, Bouton::FaceHeight, [&](QPainter& p) {
+        QLinearGradient fill(0, 0, 0, Bouton::FaceHeight);
+        fill.setColorAt(0, tint.lighter(140));
+        fill.setColorAt(1, tint.darker(160));
+        p.setBrush(fill);
+        p.setPen(QPen(lit ? tint.lighter(180) : tint.lighter(120), 1.5));
+        p.drawRoundedRect(QRectF(1, 1, Bouton::FaceWidth - 2, Bouton::FaceHeight - 2), 6, 6);
+    });
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <utility>
 
 namespace ovs {
 
@@ -12,19 +11,17 @@ namespace {
 // Off face at the left (lever down, dark), on face 17 pixels further (lever up, cyan), when the
 // sheet picture is missing.
 QPixmap drawnSheet() {
-    QPixmap pixmap = BlankPicture(33, 48);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const bool on : {false, true}) {
-        const QRectF face(on ? 17 : 0, 0, 16, 48);
-        p.setPen(QPen(QColor(70, 100, 120), 1));
-        p.setBrush(QColor(14, 24, 32));
-        p.drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        const QRectF lever(face.x() + 3, on ? 5 : 25, 10, 18);
-        p.setBrush(on ? QColor(70, 220, 250) : QColor(60, 70, 80));
-        p.drawRoundedRect(lever, 2, 2);
-    }
-    return pixmap;
+    return DrawnPicture(33, 48, [&](QPainter& p) {
+        for (const bool on : {false, true}) {
+            const QRectF face(on ? 17 : 0, 0, 16, 48);
+            p.setPen(QPen(QColor(70, 100, 120), 1));
+            p.setBrush(QColor(14, 24, 32));
+            p.drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+            const QRectF lever(face.x() + 3, on ? 5 : 25, 10, 18);
+            p.setBrush(on ? QColor(70, 220, 250) : QColor(60, 70, 80));
+            p.drawRoundedRect(lever, 2, 2);
+        }
+    });
 }
 
 } // namespace
@@ -55,11 +52,11 @@ QVariantMap Interupteur::WriteProperties() const {
 }
 
 void Interupteur::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
 }
 
 void Interupteur::mouseReleaseEvent(QMouseEvent* event) {
-    if (!std::exchange(pressed_, false) || !rect().contains(event->position().toPoint()) || !enabled_) return;
+    if (!click_.release(this, event) || !enabled_) return;
     setSwitch(switch_ == 0 ? 1 : 0);
     emit Click(switch_);
 }

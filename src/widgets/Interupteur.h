@@ -39,7 +39,7 @@ protected:
 private:
     int switch_ = 0;
     bool enabled_ = true;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 } // namespace ovs

@@ -18,9 +18,12 @@ QImage ReadPicture(const QString& path) {
     return reader.read();
 }
 
-QPixmap BlankPicture(int width, int height) {
+QPixmap DrawnPicture(int width, int height, const std::function<void(QPainter&)>& draw) {
     QPixmap pixmap(width, height);
     pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
     return pixmap;
 }
 

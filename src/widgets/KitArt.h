@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -16,8 +18,23 @@ QPixmap GamePicture(const QString& windowsPath, const std::function<QPixmap()>& 
 // Reads a picture whatever its file name says: game pictures may carry the game's own extensions.
 QImage ReadPicture(const QString& path);
 
-// A transparent pixmap of `size` pixels for a stand-in to draw on.
-QPixmap BlankPicture(int width, int height);
+// A stand-in picture: `draw` paints, antialiased, on a transparent pixmap of that size.
+QPixmap DrawnPicture(int width, int height, const std::function<void(QPainter&)>& draw);
+
+// A click as the screens know it: the left button pressed and then released over the control.
+class ClickTracker {
+public:
+    void press(const QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+    // True when this release completes a click.
+    bool release(const QWidget* control, const QMouseEvent* event) {
+        const bool clicked = pressed_ && control->rect().contains(event->position().toPoint());
+        pressed_ = false;
+        return clicked;
+    }
+
+private:
+    bool pressed_ = false;
+};
 
 // A fixed window onto a sprite sheet: the sheet is drawn shifted by an offset in twips, so that
 // one of its cells shows (the switch and the lamp).

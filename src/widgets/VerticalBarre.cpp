@@ -17,28 +17,24 @@ using G = ScrollbarGeometry;
 
 // Cyan arrows and thumb, when their pictures are missing.
 QPixmap drawnArrow(int widthTwips, int heightTwips, bool up) {
-    QPixmap pixmap = BlankPicture(Px(widthTwips), Px(heightTwips));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = pixmap.width();
-    const qreal h = pixmap.height();
-    QPainterPath arrow;
-    arrow.moveTo(w / 2, up ? 0.5 : h - 0.5);
-    arrow.lineTo(w, up ? h - 1 : 1);
-    arrow.lineTo(0, up ? h - 1 : 1);
-    arrow.closeSubpath();
-    p.fillPath(arrow, QColor(80, 220, 250));
-    return pixmap;
+    return DrawnPicture(Px(widthTwips), Px(heightTwips), [&](QPainter& p) {
+        const qreal w = Px(widthTwips);
+        const qreal h = Px(heightTwips);
+        QPainterPath arrow;
+        arrow.moveTo(w / 2, up ? 0.5 : h - 0.5);
+        arrow.lineTo(w, up ? h - 1 : 1);
+        arrow.lineTo(0, up ? h - 1 : 1);
+        arrow.closeSubpath();
+        p.fillPath(arrow, QColor(80, 220, 250));
+    });
 }
 
 QPixmap drawnThumb() {
-    QPixmap pixmap = BlankPicture(Px(G::CurseurWidth), Px(G::CurseurHeight));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 190, 225));
-    p.drawRoundedRect(QRectF(pixmap.rect()), 1.5, 1.5);
-    return pixmap;
+    return DrawnPicture(Px(G::CurseurWidth), Px(G::CurseurHeight), [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 190, 225));
+        p.drawRoundedRect(QRectF(0, 0, Px(G::CurseurWidth), Px(G::CurseurHeight)), 1.5, 1.5);
+    });
 }
 
 QPixmap haut() {

@@ -29,6 +29,13 @@ QLinearGradient energy(qreal top, qreal bottom) {
     return g;
 }
 
+QPainterPath polygon(std::initializer_list<QPointF> corners) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(corners));
+    path.closeSubpath();
+    return path;
+}
+
 // A shape with a soft cyan halo and a crisp rim.
 void glowing(QPainter& p, const QPainterPath& shape, const QBrush& fill, const QColor& rim = Cyan) {
     p.setBrush(Qt::NoBrush);
@@ -57,12 +64,7 @@ void jumper(QPainter& p) {
     hull.lineTo(90, 52);
     hull.cubicTo(70, 64, 32, 66, 14, 56);
     glowing(p, hull, steel(32, 66));
-    QPainterPath window;
-    window.moveTo(66, 40);
-    window.lineTo(83, 45.5);
-    window.lineTo(79, 50);
-    window.lineTo(64, 47);
-    window.closeSubpath();
+    const QPainterPath window = polygon({{66, 40}, {83, 45.5}, {79, 50}, {64, 47}});
     p.setPen(Qt::NoPen);
     p.setBrush(energy(40, 50));
     p.drawPath(window);
@@ -75,27 +77,25 @@ void jumper(QPainter& p) {
 }
 
 void weapon(QPainter& p) {
-    QPainterPath gun;
-    gun.moveTo(6, 58);
-    gun.lineTo(10, 46);
-    gun.lineTo(24, 43);
-    gun.lineTo(70, 43);
-    gun.lineTo(70, 46);
-    gun.lineTo(92, 46);
-    gun.lineTo(92, 51);
-    gun.lineTo(70, 51);
-    gun.lineTo(70, 56);
-    gun.lineTo(58, 56);
-    gun.lineTo(62, 76);
-    gun.lineTo(52, 76);
-    gun.lineTo(48, 56);
-    gun.lineTo(42, 56);
-    gun.lineTo(38, 72);
-    gun.lineTo(29, 72);
-    gun.lineTo(31, 56);
-    gun.lineTo(22, 56);
-    gun.lineTo(14, 64);
-    gun.closeSubpath();
+    const QPainterPath gun = polygon({{6, 58},
+                                      {10, 46},
+                                      {24, 43},
+                                      {70, 43},
+                                      {70, 46},
+                                      {92, 46},
+                                      {92, 51},
+                                      {70, 51},
+                                      {70, 56},
+                                      {58, 56},
+                                      {62, 76},
+                                      {52, 76},
+                                      {48, 56},
+                                      {42, 56},
+                                      {38, 72},
+                                      {29, 72},
+                                      {31, 56},
+                                      {22, 56},
+                                      {14, 64}});
     glowing(p, gun, steel(43, 76));
     QPainterPath sight;
     sight.addRoundedRect(QRectF(40, 34, 18, 7), 2, 2);
@@ -147,14 +147,8 @@ void drones(QPainter& p) {
     p.drawLine(at[1], at[2]);
     p.drawLine(at[2], at[0]);
     for (const QPointF c : at) {
-        QPainterPath fins;
-        fins.moveTo(c + QPointF(-20, 2));
-        fins.lineTo(c + QPointF(-8, -4));
-        fins.lineTo(c + QPointF(8, -4));
-        fins.lineTo(c + QPointF(20, 2));
-        fins.lineTo(c + QPointF(8, 4));
-        fins.lineTo(c + QPointF(-8, 4));
-        fins.closeSubpath();
+        const QPainterPath fins = polygon({c + QPointF(-20, 2), c + QPointF(-8, -4), c + QPointF(8, -4),
+                                           c + QPointF(20, 2), c + QPointF(8, 4), c + QPointF(-8, 4)});
         glowing(p, fins, steel(c.y() - 4, c.y() + 4));
         QPainterPath body;
         body.addEllipse(c, 9, 9);
@@ -337,14 +331,7 @@ void gate(QPainter& p) {
 
 void reactor(QPainter& p) {
     light(p, QPointF(50, 50), 40, alpha(Cyan, 150));
-    QPainterPath crystal;
-    crystal.moveTo(50, 8);
-    crystal.lineTo(66, 30);
-    crystal.lineTo(66, 70);
-    crystal.lineTo(50, 92);
-    crystal.lineTo(34, 70);
-    crystal.lineTo(34, 30);
-    crystal.closeSubpath();
+    const QPainterPath crystal = polygon({{50, 8}, {66, 30}, {66, 70}, {50, 92}, {34, 70}, {34, 30}});
     QLinearGradient core(34, 0, 66, 0);
     core.setColorAt(0, QColor(30, 160, 200));
     core.setColorAt(0.45, Glow);
@@ -366,18 +353,8 @@ void reactor(QPainter& p) {
 void crate(QPainter& p) {
     QPainterPath front;
     front.addRect(QRectF(14, 34, 54, 54));
-    QPainterPath top;
-    top.moveTo(14, 34);
-    top.lineTo(34, 16);
-    top.lineTo(88, 16);
-    top.lineTo(68, 34);
-    top.closeSubpath();
-    QPainterPath side;
-    side.moveTo(68, 34);
-    side.lineTo(88, 16);
-    side.lineTo(88, 70);
-    side.lineTo(68, 88);
-    side.closeSubpath();
+    const QPainterPath top = polygon({{14, 34}, {34, 16}, {88, 16}, {68, 34}});
+    const QPainterPath side = polygon({{68, 34}, {88, 16}, {88, 70}, {68, 88}});
     glowing(p, side, QColor(22, 40, 50));
     glowing(p, top, QColor(90, 120, 135));
     glowing(p, front, steel(34, 88));
