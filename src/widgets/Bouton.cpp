@@ -130,6 +130,11 @@ void Bouton::leaveEvent(QEvent*) {
     if (isEnabled()) pointerAway();
 }
 
+void Bouton::hideEvent(QHideEvent*) {
+    // A panel button often hides its own panel: it must not come back lit, nor keep the mouse.
+    pointerAway();
+}
+
 void Bouton::changeEvent(QEvent* event) {
     // A disabled button keeps its face but must not keep the whole screen's mouse.
     if (event->type() == QEvent::EnabledChange && !isEnabled() && mouseGrabber() == this) releaseMouse();

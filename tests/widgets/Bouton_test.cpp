@@ -75,6 +75,20 @@ TEST_F(BoutonTest, DisabledButtonKeepsItsFaceAndLetsGoOfTheMouse) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(BoutonTest, HidingTheButtonFromItsOwnClickLetsGoAndPutsOutTheFace) {
+    QWidget panel;
+    auto* onPanel = new Bouton(&panel);
+    panel.show();
+    QObject::connect(onPanel, &Bouton::Click, &panel, &QWidget::hide);
+    move(onPanel, inside);
+    ASSERT_EQ(QWidget::mouseGrabber(), onPanel);
+    press(onPanel, inside);
+    release(onPanel, inside);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    panel.show();
+    EXPECT_EQ(onPanel->CurrentFace(), Bouton::blue_out);
+}
+
 TEST_F(BoutonTest, PressOnTheCaptionClicksAtOnceElsewhereOnRelease) {
     button.setCaption(QStringLiteral("Lancer"));
     const QPoint caption = button.rect().center();
