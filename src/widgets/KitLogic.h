@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-// The moving parts of the widget kit, without pixels. Every length is in twips.
+// The moving pieces of the widget kit, without pixels. Every length is in twips.
 namespace ovs {
 
 // BarreH / BarreV: a long strip swept to and fro behind a short frame.
