@@ -1,0 +1,28 @@
+#include "stock/StockListLogic.h"
+
+#include "runtime/NumberFormat.h"
+
+#include <QtGlobal>
+
+namespace ovs::StockListLogic {
+
+std::optional<QString> TypeTitle(int type) {
+    static const char* const titles[] = {"Rerava Vodudi", "FN P90",    "Soldat OBV", "Drones",
+                                         "Dr. Quenz",     "Lt. Marr",  "Sirva",      "Dr. Halvorn",
+                                         "Lt. Castell",   "Dr. Venko", "Cl. Dovran"};
+    if (type >= 0 && type <= 10) return QString::fromUtf8(titles[type]);
+    if (type == 12) return QStringLiteral("Pilote");
+    return std::nullopt;
+}
+
+int TypeIcon(int type) {
+    if (type == 11 || !IsIconType(type)) return NoIcon;
+    return type == 12 ? 2 : type;
+}
+
+int ContentTop(double fraction, int contentHeight, int viewHeight) {
+    const int range = qMax(0, contentHeight - viewHeight);
+    return -int(RoundHalfEven(qBound(0.0, fraction, 1.0) * range));
+}
+
+} // namespace ovs::StockListLogic

@@ -1,0 +1,172 @@
+#include "stock/StokcSelect.h"
+
+#include "shell/GameFonts.h"
+#include "stock/StockListLogic.h"
+#include "widgets/KitArt.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ovs {
+
+namespace {
+
+constexpr int IconSize = 36;
+
+QPixmap drawnBackground(bool enabled) {
+    QPixmap pixmap(StokcSelect::DefaultWidth, StokcSelect::TileHeight);
+    QPainter p(&pixmap);
+    QLinearGradient fill(0, 0, 0, pixmap.height());
+    fill.setColorAt(0, enabled ? QColor(16, 58, 80) : QColor(28, 32, 36));
+    fill.setColorAt(1, enabled ? QColor(5, 22, 34) : QColor(12, 14, 16));
+    p.fillRect(pixmap.rect(), fill);
+    p.setPen(enabled ? QColor(50, 170, 200) : QColor(60, 66, 72));
+    p.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    return pixmap;
+}
+
+QPixmap background(bool enabled) {
+    return GamePicture(enabled ? QStringLiteral("Interface\\Stock\\EnaYes.png")
+                               : QStringLiteral("Interface\\Stock\\EnaNo.png"),
+                       [enabled] { return drawnBackground(enabled); });
+}
+
+// A numbered roundel in place of a missing icon.
+QPixmap drawnLogo(int index) {
+    return DrawnPicture(IconSize, IconSize, [&](QPainter& p) {
+        p.setPen(QPen(QColor(80, 210, 240), 1.5));
+        p.setBrush(QColor(6, 30, 44));
+        p.drawEllipse(QRectF(2, 2, IconSize - 4, IconSize - 4));
+        p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 9, true));
+        p.drawText(QRect(0, 0, IconSize, IconSize), Qt::AlignCenter, QString::number(index));
+    });
+}
+
+} // namespace
+
+QPixmap StokcSelect::Logo(int index) {
+    return GamePicture(QStringLiteral("Interface\\Stock\\Logos%1.png").arg(index),
+                       [index] { return drawnLogo(index); });
+}
+
+StokcSelect::StokcSelect(QWidget* parent) : QWidget(parent) {
+    resize(DefaultWidth, TileHeight);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void StokcSelect::changed() {
+    face_ = QPixmap();
+    update();
+}
+
+void StokcSelect::setTitle(const QString& title) {
+    title_ = title;
+    changed();
+}
+
+bool StokcSelect::setTypeStock(int type) {
+    if (!StockListLogic::IsIconType(type)) return false;
+    if (const auto title = StockListLogic::TypeTitle(type)) title_ = *title;
+    icon_ = StockListLogic::TypeIcon(type);
+    typeStock_ = type;
+    changed();
+    return true;
+}
+
+void StokcSelect::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    changed();
+}
+
+void StokcSelect::setColorBox(const QColor& colour) {
+    colorBox_ = colour;
+    changed();
+}
+
+void StokcSelect::setQuant(const QString& quant) {
+    quant_ = quant;
+    changed();
+}
+
+void StokcSelect::copyFrom(const StokcSelect& other) {
+    description_ = other.description_;
+    title_ = other.title_;
+    typeStock_ = other.typeStock_;
+    icon_ = other.icon_;
+    enabled_ = other.enabled_;
+    colorBox_ = other.colorBox_;
+    quant_ = other.quant_;
+    tag_ = other.tag_;
+    changed();
+}
+
+void StokcSelect::ReadProperties(const QVariantMap& bag) {
+    setTitle(bag.value(QStringLiteral("TITLE"), QString()).toString());
+    setEnabled(bag.value(QStringLiteral("ENABLED"), true).toBool());
+    setTypeStock(bag.value(QStringLiteral("TYPEES"), 0).toInt());
+    setQuant(bag.value(QStringLiteral("QUANT"), QString()).toString());
+    const QVariant colour = bag.value(QStringLiteral("COLORBOX"), QColor(0, 0, 255));
+    setColorBox(colour.metaType().id() == QMetaType::QColor ? colour.value<QColor>()
+                                                            : FromOleColor(colour.toUInt()));
+}
+
+QVariantMap StokcSelect::WriteProperties() const {
+    return {{QStringLiteral("TITLE"), title_},
+            {QStringLiteral("ENABLED"), enabled_},
+            {QStringLiteral("TYPEES"), typeStock_},
+            {QStringLiteral("QUANT"), quant_},
+            {QStringLiteral("COLORBOX"), colorBox_}};
+}
+
+QPixmap StokcSelect::render() const {
+    QPixmap pixmap(size());
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), background(enabled_));
+    const int margin = (height() - IconSize) / 2;
+    if (icon_ != StockListLogic::NoIcon) {
+        p.setOpacity(enabled_ ? 1.0 : 0.45);
+        p.drawPixmap(QRect(margin + 2, margin, IconSize, IconSize), Logo(icon_));
+        p.setOpacity(1.0);
+    }
+
+    const int textLeft = IconSize + 2 * margin + 6;
+    const int square = 14;
+    const QRect text(textLeft, 3, width() - textLeft - square - 12, height() - 6);
+    p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 9, true));
+    p.setPen(enabled_ ? QColor(225, 250, 255) : QColor(120, 130, 138));
+    p.drawText(text.adjusted(0, 0, 0, -text.height() / 2), Qt::AlignLeft | Qt::AlignVCenter, title_);
+    p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 8.25));
+    p.setPen(enabled_ ? QColor(110, 220, 245) : QColor(95, 104, 110));
+    p.drawText(text.adjusted(0, text.height() / 2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, quant_);
+
+    // Shape1: the square, bordered in light blue on an enabled tile, in black on a disabled one.
+    const QRectF box(width() - square - 8 + 0.5, (height() - square) / 2 + 0.5, square, square);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(enabled_ ? QColor(128, 128, 255) : Qt::black, 1));
+    p.setBrush(colorBox_);
+    p.drawRect(box);
+    return pixmap;
+}
+
+void StokcSelect::paintEvent(QPaintEvent*) {
+    if (face_.size() != size()) face_ = render();
+    QPainter(this).drawPixmap(0, 0, face_);
+}
+
+void StokcSelect::resizeEvent(QResizeEvent*) {
+    face_ = QPixmap();
+}
+
+void StokcSelect::mousePressEvent(QMouseEvent* event) {
+    click_.press(event);
+}
+
+void StokcSelect::mouseReleaseEvent(QMouseEvent* event) {
+    if (click_.release(this, event) && enabled_) emit TileClick();
+}
+
+} // namespace ovs

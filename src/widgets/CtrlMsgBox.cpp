@@ -1,0 +1,66 @@
+#include "widgets/CtrlMsgBox.h"
+
+#include "runtime/Twips.h"
+#include "shell/GameFonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace ovs {
+
+namespace {
+
+QFont labelFont() {
+    return GameFont(QStringLiteral("Neuropol X Free"), 20.25, true);
+}
+// &HFF8080: light blue.
+const QColor LabelColour(128, 128, 255);
+
+} // namespace
+
+CtrlMsgBox::CtrlMsgBox(QWidget* parent) : QWidget(parent) {
+    setFont(labelFont());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The control is exactly as high as its label.
+    setFixedHeight(QFontMetrics(font()).height());
+    Defil.setInterval(TickMs);
+    connect(&Defil, &Timer::tick, this, &CtrlMsgBox::tick);
+}
+
+void CtrlMsgBox::setText(const QString& text) {
+    const QFontMetrics metrics(font());
+    const int width = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
+    label_ = QPixmap();
+    if (width > 0) {
+        label_ = QPixmap(width, metrics.height());
+        label_.fill(Qt::transparent);
+        QPainter p(&label_);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(font());
+        p.setPen(LabelColour);
+        p.drawText(QRect(0, 0, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+    scroll_.start(text, Twips(width), Twips(this->width()));
+    setEnabled(true);
+    update();
+}
+
+void CtrlMsgBox::setEnabled(bool enabled) {
+    Defil.setEnabled(enabled);
+}
+
+void CtrlMsgBox::tick() {
+    if (scroll_.tick(Twips(width()))) {
+        label_ = QPixmap();
+        setEnabled(false);
+    }
+    update();
+}
+
+void CtrlMsgBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    if (scroll_.visible() && !label_.isNull()) p.drawPixmap(Px(scroll_.left()), 0, label_);
+}
+
+} // namespace ovs

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "widgets/KitArt.h"
+
+#include <QVariantMap>
+
+namespace ovs {
+
+// The two-position toggle switch: a click turns it over. A strip 495 twips wide seen through a
+// 240 x 720 window, off at the strip's left edge and on 255 twips further.
+class Interupteur : public SpriteWindow {
+    Q_OBJECT
+public:
+    static constexpr int OnShift = -255;
+
+    explicit Interupteur(QWidget* parent = nullptr);
+
+    // 0 off, anything else on. Setting it by program redraws and reports nothing.
+    int Switch() const { return switch_; }
+    void setSwitch(int value);
+    // The switch's own Enabled: clicks are ignored while false (it is not QWidget's).
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void ReInit();
+
+    // The value a screen stores with a placed switch: "Switch".
+    void ReadProperties(const QVariantMap& bag);
+    QVariantMap WriteProperties() const;
+
+signals:
+    // The new state after a click; a handler may change it.
+    void Click(int& Switch);
+
+protected:
+    QPixmap sheet() const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int switch_ = 0;
+    bool enabled_ = true;
+    ClickTracker click_;
+};
+
+} // namespace ovs

@@ -1,0 +1,62 @@
+#include "widgets/KitArt.h"
+
+#include "runtime/Paths.h"
+#include "runtime/Twips.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmapCache>
+
+namespace ovs {
+
+QImage ReadPicture(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+QPixmap DrawnPicture(int width, int height, const std::function<void(QPainter&)>& draw) {
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    return pixmap;
+}
+
+QPixmap GamePicture(const QString& windowsPath, const std::function<QPixmap()>& standIn) {
+    const QString path = GamePath(windowsPath);
+    const QFileInfo file(path);
+    // The key changes with the file, so a picture rewritten by the generator is read again.
+    const QString key = file.exists() ? QStringLiteral("game:%1:%2:%3")
+                                            .arg(path)
+                                            .arg(file.lastModified().toMSecsSinceEpoch())
+                                            .arg(file.size())
+                                      : QStringLiteral("drawn:") + windowsPath.toLower();
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) return pixmap;
+    if (file.exists()) pixmap = QPixmap::fromImage(ReadPicture(path));
+    if (pixmap.isNull()) pixmap = standIn();
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+SpriteWindow::SpriteWindow(int widthTwips, int heightTwips, QWidget* parent) : QWidget(parent) {
+    setFixedSize(Px(widthTwips), Px(heightTwips));
+}
+
+void SpriteWindow::showCell(QPoint offset) {
+    if (offset == offset_) return;
+    offset_ = offset;
+    update();
+}
+
+void SpriteWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(Px(offset_.x()), Px(offset_.y()), sheet());
+}
+
+} // namespace ovs

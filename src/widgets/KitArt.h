@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace ovs {
+
+// A picture of the game folder (a Windows-style path under the program folder), read once and
+// kept while the file stays the same. When the file is missing or unreadable the control still
+// needs a face: `standIn` draws one, and that drawing is kept too.
+QPixmap GamePicture(const QString& windowsPath, const std::function<QPixmap()>& standIn);
+
+// Reads a picture whatever its file name says: game pictures may carry the game's own extensions.
+QImage ReadPicture(const QString& path);
+
+// A stand-in picture: `draw` paints, antialiased, on a transparent pixmap of that size.
+QPixmap DrawnPicture(int width, int height, const std::function<void(QPainter&)>& draw);
+
+// A click as the screens know it: the left button pressed and then released over the control.
+class ClickTracker {
+public:
+    void press(const QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+    // True when this release completes a click.
+    bool release(const QWidget* control, const QMouseEvent* event) {
+        const bool clicked = pressed_ && control->rect().contains(event->position().toPoint());
+        pressed_ = false;
+        return clicked;
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+// A fixed window onto a sprite sheet: the sheet is drawn shifted by an offset in twips, so that
+// one of its cells shows (the switch and the lamp).
+class SpriteWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The sheet's shift against the window, in twips (0 or negative).
+    QPoint SheetOffset() const { return offset_; }
+
+protected:
+    SpriteWindow(int widthTwips, int heightTwips, QWidget* parent);
+    void showCell(QPoint offset);
+    virtual QPixmap sheet() const = 0;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint offset_;
+};
+
+} // namespace ovs
