@@ -155,16 +155,12 @@ bool InitKeyboard() {
 }
 
 QString ReadKeys() {
+    const std::array<std::uint8_t, KeyCount> held = state().poll();
     QString keys;
-    const KeyState& held = state();
-    for (int i = 0; i <= 221; ++i)
-        if (held.isDown(i) && KeyNames[i] != QLatin1String("none"))
+    for (size_t i = 0; i <= 221; ++i)
+        if (held[i] != 0 && KeyNames[i] != QLatin1String("none"))
             keys += QStringLiteral(" [") + KeyNames[i] + QLatin1Char(']');
     return keys;
-}
-
-const KeyState& Keys() {
-    return state();
 }
 
 void ReleaseAllKeys() {

@@ -19,8 +19,6 @@ bool InitKeyboard();
 // The named keys that are down, in scan-code order: " [Touche_F1] [Touche_F2]", or "" for none.
 QString ReadKeys();
 
-// The key state the engine keeps (tests and diagnostics).
-const KeyState& Keys();
 // Forgets every held key (the game lost the focus, or a test starts afresh).
 void ReleaseAllKeys();
 

@@ -14,22 +14,45 @@ inline constexpr int KeyCount = 256;
 // in the evdev numbering and need a table.
 int ScanCodeFromX11(quint32 keycode);
 
-// Which keys are down, by scan code. A key counts as held from its press to its release.
+// Which keys are down, by scan code. A key counts as held from its press to its release, and a tap
+// shorter than the time between two polls still shows at the next poll, once.
 class KeyState {
 public:
-    void press(int scanCode) { set(scanCode, 0x80); }
-    void release(int scanCode) { set(scanCode, 0); }
-    void releaseAll() { bytes_.fill(0); }
-    bool isDown(int scanCode) const {
-        return scanCode >= 0 && scanCode < KeyCount && bytes_[static_cast<size_t>(scanCode)] != 0;
+    void press(int scanCode) {
+        if (!valid(scanCode)) return;
+        bytes_[index(scanCode)] = 0x80;
+        unpolled_[index(scanCode)] = true;
+        letGo_[index(scanCode)] = false;
     }
-    const std::array<std::uint8_t, KeyCount>& bytes() const { return bytes_; }
+    void release(int scanCode) {
+        if (!valid(scanCode)) return;
+        if (unpolled_[index(scanCode)])
+            letGo_[index(scanCode)] = true;
+        else
+            bytes_[index(scanCode)] = 0;
+    }
+    void releaseAll() {
+        bytes_.fill(0);
+        unpolled_.fill(false);
+        letGo_.fill(false);
+    }
+    // The state a poll reads; taps it has now seen are let go.
+    std::array<std::uint8_t, KeyCount> poll() {
+        const std::array<std::uint8_t, KeyCount> seen = bytes_;
+        for (size_t i = 0; i < bytes_.size(); ++i) {
+            if (letGo_[i]) bytes_[i] = 0;
+            unpolled_[i] = letGo_[i] = false;
+        }
+        return seen;
+    }
+    bool isDown(int scanCode) const { return valid(scanCode) && bytes_[index(scanCode)] != 0; }
 
 private:
-    void set(int scanCode, std::uint8_t value) {
-        if (scanCode >= 0 && scanCode < KeyCount) bytes_[static_cast<size_t>(scanCode)] = value;
-    }
+    static bool valid(int scanCode) { return scanCode >= 0 && scanCode < KeyCount; }
+    static size_t index(int scanCode) { return static_cast<size_t>(scanCode); }
     std::array<std::uint8_t, KeyCount> bytes_{};
+    std::array<bool, KeyCount> unpolled_{};
+    std::array<bool, KeyCount> letGo_{};
 };
 
 } // namespace ovs

@@ -97,7 +97,9 @@ void FrmVideo::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
-void FrmVideo::showSwitchState() { showFace(nVideo1->Sound() ? PicOn : PicOff); }
+void FrmVideo::showSwitchState() {
+    showFace(nVideo1->Sound() ? PicOn : PicOff);
+}
 
 void FrmVideo::showFace(const QPixmap& face) {
     if (Picture1->Picture().cacheKey() != face.cacheKey()) Picture1->setPicture(face);

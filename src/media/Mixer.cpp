@@ -1,5 +1,7 @@
 #include "media/Mixer.h"
 
+#include "media/MediaBackend.h"
+
 #include <algorithm>
 #include <alsa/asoundlib.h>
 
@@ -7,12 +9,9 @@ namespace ovs {
 
 namespace {
 
-// ALSA reports every failure on stderr as well; the game reports none of them.
-void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
-
 class AlsaMixer final : public Mixer {
 public:
-    AlsaMixer() { snd_lib_error_set_handler(silentAlsa); }
+    AlsaMixer() { SilenceAlsa(); }
     ~AlsaMixer() override {
         if (handle_) snd_mixer_close(handle_);
     }

@@ -27,14 +27,17 @@ QPointer<FrmVideo>& form() {
 }
 } // namespace
 
-FrmVideo* VideoForm() { return form(); }
+FrmVideo* VideoForm() {
+    return form();
+}
 
 void PlayVideo(const QString& path, qint32 limitMs) {
     // A screen closed earlier is on its way out (deleted on close): the video gets a new one.
     if (form() && form()->isHidden()) form() = nullptr;
     if (!form()) form() = new FrmVideo;
     FrmVideo* screen = form();
-    if (QScreen* display = QGuiApplication::primaryScreen()) screen->setGeometry(display->availableGeometry());
+    if (QScreen* display = QGuiApplication::primaryScreen())
+        screen->setGeometry(display->availableGeometry());
     screen->showMaximized();
     screen->raise();
     screen->activateWindow();
@@ -49,7 +52,8 @@ void PlayVideo(const QString& path, qint32 limitMs) {
 
     const qint64 start = GetTickCount();
     const qint64 limit = std::min<qint64>(limitMs, LongestWaitMs);
-    while (GetTickCount() - start < limit && !VideoEnded && !ProgramEnding()) Pause(PollMs);
+    while (GetTickCount() - start < limit && !VideoEnded && !ProgramEnding())
+        Pause(PollMs);
 }
 
 } // namespace ovs::Mod_Video

@@ -1,5 +1,7 @@
 #include "media/SoundDevice.h"
 
+#include "media/MediaBackend.h"
+
 #include "runtime/Paths.h"
 
 #include <QAudioDevice>
@@ -56,6 +58,7 @@ private:
 } // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::makeDefault() {
+    PrepareMediaBackend();
     return std::make_unique<QtSoundDevice>();
 }
 

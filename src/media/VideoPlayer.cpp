@@ -1,28 +1,69 @@
 #include "media/VideoPlayer.h"
 
-#include <QAudioDevice>
+#include "media/MediaBackend.h"
+
 #include <QAudioOutput>
-#include <QMediaDevices>
+#include <QImage>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QWidget>
 
 namespace ovs {
 
 namespace {
 
-// QMediaPlayer (GStreamer underneath) drawing into a QVideoWidget. Without an audio device the
-// picture plays alone.
+// Draws the player's frames itself. A QVideoWidget lives in a native child window that GStreamer
+// waits on; placed inside another window it can leave a video stuck after a second or two. Frames
+// painted by a plain widget never hold the player back.
+class VideoView final : public QWidget {
+public:
+    explicit VideoView(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        connect(&sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+            picture_ = frame.toImage();
+            update();
+        });
+    }
+
+    void clear() {
+        picture_ = QImage();
+        update();
+    }
+
+    QVideoSink sink;
+    bool stretch = true;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        if (picture_.isNull()) return;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QRect target = rect();
+        if (!stretch) {
+            const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+            target = QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        }
+        painter.drawImage(target, picture_);
+    }
+
+private:
+    QImage picture_;
+};
+
+// QMediaPlayer with GStreamer underneath.
 class QtVideoPlayer final : public VideoPlayer {
 public:
-    explicit QtVideoPlayer(QWidget* parent) : VideoPlayer(parent), view_(new QVideoWidget(parent)) {
+    explicit QtVideoPlayer(QWidget* parent) : VideoPlayer(parent), view_(new VideoView(parent)) {
         player_.setParent(this);
-        player_.setVideoOutput(view_);
-        if (!QMediaDevices::audioOutputs().isEmpty()) {
-            audio_ = new QAudioOutput(this);
-            player_.setAudioOutput(audio_);
-        }
-        view_->setStyleSheet(QStringLiteral("background: black;"));
+        player_.setVideoSink(&view_->sink);
+        // GStreamer holds the whole file back when its sound has nowhere to go, so the player always
+        // gets an output, even on a machine without a sound device (it then plays silently).
+        audio_ = new QAudioOutput(this);
+        player_.setAudioOutput(audio_);
         connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) finish();
         });
@@ -36,10 +77,11 @@ public:
     void Prepare() override {
         playing_ = false;
         player_.stop();
-        player_.setSource(QUrl());
+        view_->clear();
     }
     void setStretch(bool stretch) override {
-        view_->setAspectRatioMode(stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+        view_->stretch = stretch;
+        view_->update();
     }
     void Play(const QString& path) override {
         playing_ = true;
@@ -53,7 +95,7 @@ public:
     bool Sound() const override { return sound_; }
     void setSound(bool on) override {
         sound_ = on;
-        if (audio_) audio_->setMuted(!on);
+        audio_->setMuted(!on);
     }
 
 private:
@@ -64,9 +106,9 @@ private:
         emit Ended();
     }
 
-    QVideoWidget* view_;
+    VideoView* view_;
     QMediaPlayer player_;
-    QAudioOutput* audio_ = nullptr;
+    QAudioOutput* audio_;
     bool sound_ = true;
     bool playing_ = false;
 };
@@ -78,6 +120,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<VideoPlayers> VideoPlayers::makeDefault() { return std::make_unique<QtVideoPlayers>(); }
+std::unique_ptr<VideoPlayers> VideoPlayers::makeDefault() {
+    PrepareMediaBackend();
+    return std::make_unique<QtVideoPlayers>();
+}
 
 } // namespace ovs

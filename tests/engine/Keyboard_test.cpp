@@ -137,6 +137,16 @@ TEST_F(KeyboardTest, EventsFollowChangesOfTheHeldSet) {
     EXPECT_FALSE(watcher.Surveillance());
 }
 
+TEST_F(KeyboardTest, ATapBetweenTwoPollsIsSeenOnce) {
+    Pause(10);
+    press(Escape);
+    release(Escape);
+    Pause(20); // the poll at 30
+    EXPECT_EQ(events, QStringList{" [Touche_Echap]"});
+    Pause(30);
+    EXPECT_EQ(events, (QStringList{" [Touche_Echap]", ""}));
+}
+
 TEST_F(KeyboardTest, AutoRepeatKeepsAKeyHeldAndLosingTheFocusReleasesAll) {
     press(Escape);
     Pause(30);

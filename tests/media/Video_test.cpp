@@ -1,3 +1,4 @@
+#include "ScriptedVideo.h"
 #include "engine/BromKeyboard.h"
 #include "engine/KeyBoardControl.h"
 #include "media/FrmVideo.h"
@@ -6,7 +7,6 @@
 #include "runtime/mod_dodo.h"
 #include "support/GameFolder.h"
 #include "widgets/PictureBox.h"
-#include "ScriptedVideo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -41,7 +41,8 @@ TEST_F(VideoTest, PlaysTheFileStretchedAndReturnsWhenItEnds) {
 }
 
 TEST_F(VideoTest, WaitsNoLongerThanTheLimitAndAtMostThirtySeconds) {
-    const std::pair<qint32, qint64> cases[] = {{45000, 30000}, {13000, 13000}, {30000, 30000}, {0, 0}, {-1, 0}};
+    const std::pair<qint32, qint64> cases[] = {
+        {45000, 30000}, {13000, 13000}, {30000, 30000}, {0, 0}, {-1, 0}};
     for (const auto& [limit, waited] : cases) {
         Scheduler::instance().useVirtualClock();
         PlayVideo(movie(), limit);
@@ -108,11 +109,14 @@ TEST_F(VideoTest, SoundSwitchAndItsFramePictures) {
     auto click = [](QWidget* on) {
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, QPointF(5, 5), on->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
             QApplication::sendEvent(on, &event);
         }
     };
-    auto shows = [&](const QPixmap& face) { return screen->Picture1->Picture().cacheKey() == face.cacheKey(); };
+    auto shows = [&](const QPixmap& face) {
+        return screen->Picture1->Picture().cacheKey() == face.cacheKey();
+    };
 
     EXPECT_TRUE(shows(screen->PicOn));
     EXPECT_EQ(screen->Son->geometry(), VideoLayout::SoundSwitch);

@@ -51,7 +51,9 @@ void metal(QPainter& p) {
     p.setPen(QPen(QColor(Cyan.red(), Cyan.green(), Cyan.blue(), 150), 1.2));
     p.drawRoundedRect(all.adjusted(12, 12, -12, -12), 10, 10);
     // Corner brackets and rivets.
-    const QPointF corners[] = {{26, 26}, {Frame.width() - 26.0, 26}, {26, Frame.height() - 26.0},
+    const QPointF corners[] = {{26, 26},
+                               {Frame.width() - 26.0, 26},
+                               {26, Frame.height() - 26.0},
                                {Frame.width() - 26.0, Frame.height() - 26.0}};
     for (const QPointF& c : corners) {
         QRadialGradient rivet(c - QPointF(1.5, 1.5), 6);
@@ -153,8 +155,8 @@ void soundSwitch(QPainter& p, SwitchFace face) {
     // Caption and lamp.
     p.setFont(juraFont(15, true));
     p.setPen(hover ? Qt::white : accent.lighter(120));
-    p.drawText(QRectF(r.left() + 63, r.top(), r.width() - 63, r.height() * 0.6), Qt::AlignLeft | Qt::AlignBottom,
-               QStringLiteral("SON"));
+    p.drawText(QRectF(r.left() + 63, r.top(), r.width() - 63, r.height() * 0.6),
+               Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("SON"));
     const QPointF lampAt(r.left() + 78, r.bottom() - 15);
     QRadialGradient lamp(lampAt, 7);
     lamp.setColorAt(0, accent.lighter(150));
