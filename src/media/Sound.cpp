@@ -28,23 +28,27 @@ Sound::Sound(QWidget* parent) : QWidget(parent) {
 }
 
 void Sound::Jouer_Shield() {
-    Tmr_shield.setInterval(LoopMs);
-    Tmr_shield.setEnabled(true);
+    startLoop(Tmr_shield);
 }
-
 void Sound::Stop_Shield() {
-    Tmr_shield.setEnabled(false);
-    StopWav(QStringLiteral("GATE"), QStringLiteral("SHIELD"));
+    stopLoop(Tmr_shield, QStringLiteral("SHIELD"));
 }
-
 void Sound::Jouer_Eau() {
-    tmr_eau.setInterval(LoopMs);
-    tmr_eau.setEnabled(true);
+    startLoop(tmr_eau);
+}
+void Sound::Stop_Eau() {
+    stopLoop(tmr_eau, QStringLiteral("EAU"));
 }
 
-void Sound::Stop_Eau() {
-    tmr_eau.setEnabled(false);
-    StopWav(QStringLiteral("GATE"), QStringLiteral("EAU"));
+// A loop already running keeps its rhythm.
+void Sound::startLoop(Timer& loop) {
+    loop.setInterval(LoopMs);
+    loop.setEnabled(true);
+}
+
+void Sound::stopLoop(Timer& loop, const QString& key) {
+    loop.setEnabled(false);
+    StopWav(QStringLiteral("GATE"), key);
 }
 
 // A play command leaves a sound that still plays alone and starts one that has ended afresh, which is

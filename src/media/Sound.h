@@ -34,6 +34,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void startLoop(Timer& loop);
+    void stopLoop(Timer& loop, const QString& key);
+
     bool active_ = true;
     QString CheminIni;
 };

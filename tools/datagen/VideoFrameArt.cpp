@@ -1,10 +1,10 @@
 // The video screen's frame: dark metal around the screen, the title plate and the sound switch, in
 // its three states (sound on, sound off, pointer on the switch).
+#include "ArtKit.h"
 #include "Generator.h"
 
 #include "media/VideoLayout.h"
 
-#include <QFontDatabase>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -22,11 +22,7 @@ const QColor Cyan(70, 210, 235);
 const QColor Alarm(220, 60, 50);
 
 QFont juraFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Jura"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
-    return font;
+    return datagen::JuraFont(pixels, bold, 1.5);
 }
 
 void metal(QPainter& p) {
@@ -179,8 +175,6 @@ QImage frame(SwitchFace face) {
 }
 
 bool generateVideoFrame(const datagen::Context& context) {
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/opentype/jura/Jura-Bold.otf"));
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/opentype/jura/Jura-Regular.otf"));
     return frame(SwitchFace::On).save(context.output(QStringLiteral("Interface/Video/PicOn.png"))) &&
            frame(SwitchFace::Off).save(context.output(QStringLiteral("Interface/Video/PicOff.png"))) &&
            frame(SwitchFace::Hover).save(context.output(QStringLiteral("Interface/Video/PicSur.png")));

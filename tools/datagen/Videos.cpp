@@ -1,5 +1,6 @@
 // The two videos: the title over the sea at start-up, and the city's self-destruct. Motion-JPEG
 // AVI with a synthesised sound track, drawn frame by frame.
+#include "ArtKit.h"
 #include "AviWriter.h"
 #include "Generator.h"
 #include "Synth.h"
@@ -8,7 +9,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
@@ -108,10 +108,17 @@ void fadeToBlack(QPainter& p, double darkness) {
 }
 
 QFont titleFont(double pixels) {
-    QFont font(QStringLiteral("Jura"));
-    font.setPixelSize(static_cast<int>(pixels));
-    font.setBold(true);
-    return font;
+    return datagen::JuraFont(static_cast<int>(pixels));
+}
+
+// Fades a sound track in over `in` seconds and out over its last `out` seconds, then sets its peak.
+void shapeTrack(Samples& s, double in, double out, float peak) {
+    const double length = static_cast<double>(s.size()) / Rate;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / Rate;
+        s[i] *= static_cast<float>(ease(t, 0, in) * (1 - ease(t, length - out, length)));
+    }
+    normalise(s, peak);
 }
 
 // --- Start-up video: the title forming over the sea ---------------------------------------------
@@ -240,11 +247,7 @@ Samples logoSound() {
         v += 0.05 * tick * chime.sine(1760);
         return static_cast<float>(v);
     });
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = static_cast<double>(i) / Rate;
-        s[i] *= static_cast<float>(ease(t, 0, 1.2) * (1 - ease(t, LogoSeconds - 0.8, LogoSeconds)));
-    }
-    normalise(s, 0.7f);
+    shapeTrack(s, 1.2, 0.8, 0.7f);
     return s;
 }
 
@@ -419,11 +422,7 @@ Samples autoSound() {
              ease(t, Blast + 2, Blast + 4);
         return static_cast<float>(v);
     });
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = static_cast<double>(i) / Rate;
-        s[i] *= static_cast<float>(ease(t, 0, 0.3) * (1 - ease(t, AutoSeconds - 1.2, AutoSeconds)));
-    }
-    normalise(s, 0.85f);
+    shapeTrack(s, 0.3, 1.2, 0.85f);
     return s;
 }
 
@@ -456,7 +455,6 @@ bool writeMovie(const QString& path, double seconds, const std::function<void(QP
 }
 
 bool generateVideos(const datagen::Context& context) {
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/opentype/jura/Jura-Bold.otf"));
     return writeMovie(context.output(QStringLiteral("Movies/logo.avi")), LogoSeconds, drawLogoFrame,
                       logoSound()) &&
            writeMovie(context.output(QStringLiteral("Movies/auto.avi")), AutoSeconds, drawAutoFrame,
