@@ -1,5 +1,6 @@
 #include "shell/FrmLoadPlayer.h"
 
+#include "media/Mod_Video.h"
 #include "runtime/Dialogs.h"
 #include "runtime/GameError.h"
 #include "runtime/Paths.h"
@@ -214,6 +215,10 @@ void FrmLoadPlayer::resizeEvent(QResizeEvent* event) {
 
 void FrmLoadPlayer::Form_Load() {
     AcceleratedGateRunning = false;
+    if (!startupVideoPlayed_) {
+        startupVideoPlayed_ = true;
+        PlayVideo(ProgramFolder() + QStringLiteral("\\Movies\\logo.avi"), 13000);
+    }
     Picture1->show();
 
     Label1->setStyleSheet(QStringLiteral("color: #FFFFFF;"));

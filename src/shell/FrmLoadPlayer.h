@@ -64,6 +64,9 @@ private:
     // False, after telling the player, when no line is selected.
     bool requireSelection() const;
     void showFace(const QPixmap& face, bool hand);
+
+    // The start-up video plays at the first load only, not at the reloads after a new player.
+    bool startupVideoPlayed_ = false;
 };
 
 } // namespace ovs

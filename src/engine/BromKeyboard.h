@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/KeyScanCodes.h"
+
+#include <QString>
+#include <array>
+
+// The keyboard half of the engine: a key state kept from the application's own key events (so only
+// keys typed into a game window count), read as a text of key names.
+namespace ovs::BromEngine {
+
+// Key name per DirectInput scan code ("none" for keys without a name, empty from 222 on).
+extern const std::array<QString, KeyCount> KeyNames;
+
+// Starts following the keyboard: from now on key presses and releases in any game window update
+// the key state. False when there is no application to follow.
+bool InitKeyboard();
+
+// The named keys that are down, in scan-code order: " [Touche_F1] [Touche_F2]", or "" for none.
+QString ReadKeys();
+
+// Forgets every held key (the game lost the focus, or a test starts afresh).
+void ReleaseAllKeys();
+
+} // namespace ovs::BromEngine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/Timer.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace ovs {
+
+// The screens' keyboard watcher: while Surveillance is on it reads the held keys every 30 ms and
+// raises KeyPress with their names whenever the set changes, the change to no key included.
+class KeyBoardControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit KeyBoardControl(QWidget* parent = nullptr);
+
+    bool Surveillance() const { return KBCTimer.Enabled(); }
+    void setSurveillance(bool on) { KBCTimer.setEnabled(on); }
+
+    Timer KBCTimer;
+
+signals:
+    // " [Touche_F1]", " [Touche_CtrlG] [Touche_A]", or "" once every key is up.
+    void KeyPress(const QString& keys);
+
+private:
+    void poll();
+
+    QString lastKeys_;
+};
+
+} // namespace ovs

@@ -1,0 +1,49 @@
+#include "media/MediaBackend.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <alsa/asoundlib.h>
+#include <unistd.h>
+
+namespace ovs {
+
+namespace {
+
+void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+bool soundServerReachable() {
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty()) runtime = QStringLiteral("/run/user/%1").arg(getuid());
+    return QFileInfo::exists(runtime + QStringLiteral("/pulse/native"));
+}
+
+bool soundCardPresent() {
+    SilenceAlsa();
+    int card = -1;
+    return snd_card_next(&card) == 0 && card >= 0;
+}
+
+} // namespace
+
+void SilenceAlsa() {
+    static const bool silenced = [] {
+        snd_lib_error_set_handler(silentAlsa);
+        return true;
+    }();
+    (void)silenced;
+}
+
+void PrepareMediaBackend() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if (qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK")) return; // the player knows better
+    QStringList ruledOut;
+    if (!soundServerReachable()) ruledOut << QStringLiteral("pulsesink:NONE");
+    if (!soundCardPresent()) ruledOut << QStringLiteral("alsasink:NONE");
+    if (!ruledOut.isEmpty()) qputenv("GST_PLUGIN_FEATURE_RANK", ruledOut.join(QLatin1Char(',')).toLatin1());
+}
+
+} // namespace ovs
