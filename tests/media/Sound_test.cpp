@@ -1,4 +1,4 @@
-#include "RecordingSounds.h"
+#include "support/RecordingSounds.h"
 #include "media/Sound.h"
 #include "media/SoundDevice.h"
 #include "runtime/mod_dodo.h"

@@ -1,4 +1,4 @@
-#include "ScriptedVideo.h"
+#include "support/ScriptedVideo.h"
 #include "media/FrmVideo.h"
 #include "media/Mod_Video.h"
 #include "runtime/mod_dodo.h"

@@ -1,4 +1,4 @@
-#include "ScriptedVideo.h"
+#include "support/ScriptedVideo.h"
 #include "engine/BromKeyboard.h"
 #include "engine/KeyBoardControl.h"
 #include "media/FrmVideo.h"

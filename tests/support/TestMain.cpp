@@ -1,16 +1,20 @@
 #include "runtime/Scheduler.h"
+#include "support/RecordingSounds.h"
+#include "support/ScriptedVideo.h"
 
 #include <QApplication>
-#include <QLocale>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
-// Every test program runs on the virtual clock inside a QApplication. Listing the tests needs no
-// display, so the application is only made when tests run.
+// Every test program runs on the virtual clock inside a QApplication, with sounds that only log and
+// videos that end at once unless a test installs its own. Listing the tests needs no display, so the
+// application is only made when tests run.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
     ovs::Scheduler::instance().useVirtualClock();
+    ovs::test::RecordingSounds quietSounds;
+    ovs::test::ScriptedVideos quietVideos;
+    quietVideos.endAfterMs = 0;
     return RUN_ALL_TESTS();
 }
