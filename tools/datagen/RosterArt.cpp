@@ -1,9 +1,9 @@
+#include "ArtKit.h"
 #include "Generator.h"
 
 #include "shell/RosterLayout.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -16,11 +16,7 @@ namespace {
 using namespace ovs::RosterLayout;
 
 QFont titleFont(int pixels, bool bold = true) {
-    QFont font(QStringLiteral("Jura"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
-    return font;
+    return datagen::JuraFont(pixels, bold, 1.5);
 }
 
 // Dark steel plate with a bevel: the frame every part of the panel sits in.
@@ -134,8 +130,6 @@ QImage face(bool playLit, bool quitLit) {
 }
 
 bool generateRosterArt(const datagen::Context& context) {
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/opentype/jura/Jura-Bold.otf"));
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/opentype/jura/Jura-Regular.otf"));
     return face(false, false).save(context.output(QStringLiteral("Interface/Roster/pMain.png"))) &&
            face(true, false).save(context.output(QStringLiteral("Interface/Roster/Jouer.png"))) &&
            face(false, true).save(context.output(QStringLiteral("Interface/Roster/Quitter.png")));
