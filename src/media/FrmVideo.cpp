@@ -6,6 +6,8 @@
 #include "media/VideoPlayer.h"
 #include "runtime/Paths.h"
 #include "runtime/Seam.h"
+#include "widgets/BlackForm.h"
+#include "widgets/KitArt.h"
 #include "widgets/PictureBox.h"
 
 #include <QCloseEvent>
@@ -28,20 +30,15 @@ QPixmap plainFrame(const QColor& switchColour) {
 }
 
 QPixmap loadFrame(const char* name, const QColor& switchColour) {
-    QPixmap picture(GamePath(QStringLiteral("Interface\\Video\\") + QLatin1String(name)));
-    return picture.isNull() ? plainFrame(switchColour) : picture;
+    return GamePicture(QStringLiteral("Interface\\Video\\") + QLatin1String(name),
+                       [&switchColour] { return plainFrame(switchColour); });
 }
 
 } // namespace
 
 FrmVideo::FrmVideo(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("OVS : Video"));
-    setWindowFlag(Qt::FramelessWindowHint);
+    SetUpBlackForm(this, QStringLiteral("OVS : Video"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
     setMouseTracking(true);
 
     PicOn = loadFrame("PicOn.png", QColor(70, 210, 235));

@@ -13,6 +13,8 @@
 #include "shell/PlayerLaunch.h"
 #include "shell/Roster.h"
 #include "shell/RosterLayout.h"
+#include "widgets/BlackForm.h"
+#include "widgets/KitArt.h"
 #include "widgets/PictureBox.h"
 
 #include <QCheckBox>
@@ -57,8 +59,7 @@ QPixmap plainPanel(const QColor& glow, const QRect& lit) {
 }
 
 QPixmap loadFace(const QString& name, const QColor& glow, const QRect& lit) {
-    QPixmap pixmap(GamePath(QStringLiteral("Interface\\Roster\\") + name));
-    return pixmap.isNull() ? plainPanel(glow, lit) : pixmap;
+    return GamePicture(QStringLiteral("Interface\\Roster\\") + name, [&] { return plainPanel(glow, lit); });
 }
 
 const char* const StyleSheet = R"(
@@ -81,12 +82,7 @@ QLabel#Picture1 { background: rgba(0, 20, 32, 230); color: #bff6ff; border: 1px 
 } // namespace
 
 FrmLoadPlayer::FrmLoadPlayer(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("OVS:Selection du joueur"));
-    setWindowFlag(Qt::FramelessWindowHint);
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    SetUpBlackForm(this, QStringLiteral("OVS:Selection du joueur"));
     setStyleSheet(QString::fromLatin1(StyleSheet));
     buildControls();
     loadPictures();
