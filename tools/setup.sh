@@ -1,5 +1,5 @@
 # Shared by ./play and ./run-tests: installs the Debian packages the game needs, then configures and
-# builds the game folder build/game. Source it, then call ovs_setup.
+# builds in build/ (build/game is the game folder). Source it, then call ovs_setup [build arguments].
 
 OVS_PACKAGES=(
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libqt6opengl6-dev libasound2-dev
@@ -7,6 +7,7 @@ OVS_PACKAGES=(
     fonts-dseg fonts-liberation fonts-dejavu-core fonts-jura
     cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick
+    ccache
 )
 
 ovs_install_packages() {
@@ -33,7 +34,9 @@ ovs_build() {
     cmake --build "$dir"
 }
 
+# ovs_setup [cmake --build arguments...]: everything by default, `--target ovs` for the game alone.
 ovs_setup() {
     ovs_install_packages
-    ovs_build build
+    cmake -S . -B build -G Ninja >/dev/null
+    cmake --build build "$@"
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "widgets/KitArt.h"
+
 #include <QPixmap>
 #include <QVariantMap>
 #include <QWidget>
+#include <array>
 
 namespace ovs {
 
@@ -54,6 +57,9 @@ private:
     int colorr_ = 1;
     Face face_ = blue_out;
     bool pressOnCaption_ = false;
+    std::array<KeptPicture, 4> faces_{
+        KeptPicture([] { return FacePicture(blue_out); }), KeptPicture([] { return FacePicture(blue_in); }),
+        KeptPicture([] { return FacePicture(red_out); }), KeptPicture([] { return FacePicture(red_in); })};
 };
 
 } // namespace ovs
