@@ -235,7 +235,7 @@ QImage innerRing(qreal turn) {
             const qreal slope = r < InnerFaceIn    ? 1.3
                                 : r > InnerFaceOut ? -1.3
                                                    : -(r - GlyphRadius) / 7 * 0.22;
-            const float g = stone.at(r + 40, at.degrees - turn);
+            const float g = stone.at(r + 40, at.degrees + turn);
             QVector3D base = blend(QVector3D(18, 26, 34), QVector3D(62, 74, 86), contrast(g, 1.7));
             if (r > InnerOut) base = QVector3D(6, 9, 12); // the groove
             line[x] = shade(at, slope, base, 0.35, coverage);
