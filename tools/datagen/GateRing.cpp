@@ -28,7 +28,7 @@ constexpr qreal BandIn = 125; // its band of dark metal
 constexpr qreal BandOut = 130;
 constexpr qreal OuterOut = 132.5;
 constexpr qreal GlyphRadius = (InnerFaceIn + InnerFaceOut) / 2;
-constexpr qreal GlyphBox = 12.5;
+constexpr qreal GlyphBox = 13.5;
 constexpr qreal CellHalfAngle = 4.65; // a glyph cell, between its two separators
 
 qreal clamp01(qreal v) {
@@ -216,6 +216,36 @@ void paintHousing(QPainter& p, int n) {
     p.restore();
 }
 
+// The inner ring is built of nine stones of four glyphs each, joined by metal clamps: they show the
+// ring turning, where glyph cells all alike would only seem to flicker.
+constexpr int Segments = 9;
+constexpr qreal SegmentStart = 25; // on the separator after glyph 2, at rest
+
+float segmentTint(qreal restDegrees) {
+    static constexpr float tints[Segments] = {1.0f, 0.72f, 1.22f, 0.84f, 1.1f, 0.7f, 1.28f, 0.8f, 1.02f};
+    const qreal from = std::fmod(std::fmod(restDegrees - SegmentStart, 360.0) + 360.0, 360.0);
+    return tints[int(from / 40) % Segments];
+}
+
+void paintJoint(QPainter& p, qreal degrees) {
+    p.save();
+    rotateTo(p, degrees);
+    QLinearGradient metal(QPointF(-2.5, 0), QPointF(2.5, 0));
+    metal.setColorAt(0, QColor(190, 205, 214));
+    metal.setColorAt(1, QColor(56, 66, 74));
+    p.setPen(QPen(QColor(4, 6, 8), 0.8));
+    p.setBrush(metal);
+    p.drawRect(QRectF(-1.2, -InnerFaceOut, 2.4, InnerFaceOut - InnerFaceIn));
+    for (const auto& [from, to] :
+         {std::pair(InnerIn - 0.3, InnerFaceIn + 0.8), std::pair(InnerFaceOut - 0.8, InnerOut + 0.3)})
+        p.drawRect(QRectF(-2.6, -to, 5.2, to - from));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(8, 10, 12));
+    for (const qreal r : {(InnerIn + InnerFaceIn) / 2 + 0.2, (InnerFaceOut + InnerOut) / 2})
+        p.drawEllipse(QPointF(0, -r), 0.9, 0.9);
+    p.restore();
+}
+
 // The inner ring's band at a turn of `turn` degrees, with its cells and glyphs.
 QImage innerRing(qreal turn) {
     QImage image(ViewSize, ViewSize, QImage::Format_ARGB32_Premultiplied);
@@ -237,12 +267,15 @@ QImage innerRing(qreal turn) {
                                                    : -(r - GlyphRadius) / 7 * 0.22;
             const float g = stone.at(r + 40, at.degrees + turn);
             QVector3D base = blend(QVector3D(18, 26, 34), QVector3D(62, 74, 86), contrast(g, 1.7));
+            base *= segmentTint(at.degrees + turn);
             if (r > InnerOut) base = QVector3D(6, 9, 12); // the groove
             line[x] = shade(at, slope, base, 0.35, coverage);
         }
     }
     QPainter p(&image);
     smooth(p);
+    for (int segment = 0; segment < Segments; ++segment)
+        paintJoint(p, SegmentStart + segment * 40.0 - turn);
     for (int slot = 0; slot < GlyphCount; ++slot) {
         const qreal cell = slot * 10.0 - turn;
         p.save();
