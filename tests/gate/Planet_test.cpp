@@ -163,7 +163,9 @@ TEST(Planet, FilesThatAreMissingForeignOrDamagedDoNotLoad) {
             planet.setNameOfPlanete(QStringLiteral("ignored")); // an unbound record has nowhere to write
         }
         EXPECT_EQ(folder.exists(PlanetPath), c.file.has_value());
-        if (c.file) EXPECT_EQ(folder.read(PlanetPath), *c.file);
+        if (c.file) {
+            EXPECT_EQ(folder.read(PlanetPath), *c.file);
+        }
         EXPECT_EQ(QDir(folder.path(QStringLiteral("Planet"))).entryList(QDir::Files).size(), c.file ? 1 : 0);
     }
 }

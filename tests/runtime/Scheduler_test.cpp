@@ -154,14 +154,14 @@ TEST_F(SchedulerTest, TimerDeletedInsideItsOwnTickIsForgotten) {
 }
 
 // Queued calls and deferred deletions are delivered while time passes; whatever they do to the
-// timer that is due next must hold before it fires. The calls are queued at 5 and delivered when
-// the timer falls due at 10.
+// timer that is due next must hold before it fires.
 TEST_F(SchedulerTest, ATimerStoppedByAQueuedCallDoesNotFire) {
     Timer timer;
     timer.setInterval(10);
     timer.setEnabled(true);
     int ticks = 0;
     QObject::connect(&timer, &Timer::tick, [&] { ++ticks; });
+    // Queued at 5, delivered when the timer falls due at 10.
     Scheduler::instance().at(5, [&] {
         QMetaObject::invokeMethod(qApp, [&] { timer.setEnabled(false); }, Qt::QueuedConnection);
     });
@@ -176,9 +176,9 @@ TEST_F(SchedulerTest, ATimerDeletedByADeferredDeleteIsNeverUsedAgain) {
     int ticks = 0;
     QObject::connect(timer, &Timer::tick, [&] { ++ticks; });
     QPointer<Timer> alive(timer);
-    Scheduler::instance().at(5, [timer] {
-        QMetaObject::invokeMethod(qApp, [timer] { timer->deleteLater(); }, Qt::QueuedConnection);
-    });
+    // Delivered as the wait begins, like a click handler: the deletion itself waits for the next
+    // delivery, when the timer falls due at 10.
+    QMetaObject::invokeMethod(qApp, [timer] { timer->deleteLater(); }, Qt::QueuedConnection);
     Pause(100);
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(ticks, 0);

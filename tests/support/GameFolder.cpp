@@ -78,7 +78,7 @@ std::optional<QString> RecordingDialogs::InputBox(const QString& prompt, const Q
         ADD_FAILURE() << "Unscripted prompt \"" << title.toStdString() << "\": " << prompt.toStdString();
         return std::nullopt;
     }
-    std::optional<QString> answer = inputAnswers.front();
+    const std::optional<QString> answer = std::move(inputAnswers.front());
     inputAnswers.pop_front();
     return answer;
 }
