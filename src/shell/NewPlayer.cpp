@@ -43,7 +43,8 @@ bool fail(const QString& text) {
 // was checked before anything was written: nothing else can have that folder.
 void undo(const QString& name) {
     if (!Roster::FormProblem(name))
-        QDir(NativePath(ProgramFolder() + QStringLiteral("\\Save")) + QLatin1Char('/') + name).removeRecursively();
+        QDir(NativePath(ProgramFolder() + QStringLiteral("\\Save")) + QLatin1Char('/') + name)
+            .removeRecursively();
     QFile::remove(NativePath(journalFile()));
 }
 
@@ -63,7 +64,8 @@ std::optional<QString> AskNewPlayerName() {
 }
 
 bool CreatePlayer(const QString& name) {
-    if (const std::optional<QString> problem = Roster::NameProblem(name, Roster::Names())) return fail(*problem);
+    if (const std::optional<QString> problem = Roster::NameProblem(name, Roster::Names()))
+        return fail(*problem);
     const QString notCreated = QStringLiteral(" Le joueur « %1 » n'a pas été créé.").arg(name);
     // The player's first upgrades are the catalogue's: a damaged catalogue would give a broken table.
     if (!LoadAmelioCatalogue())
@@ -73,8 +75,9 @@ bool CreatePlayer(const QString& name) {
         return fail(QStringLiteral("Le dossier Save ne peut pas être écrit.") + notCreated);
     if (!writeDefaultSaves(name)) {
         undo(name);
-        return fail(QStringLiteral("Les sauvegardes du joueur n'ont pas pu être écrites dans le dossier Save.") +
-                    notCreated);
+        return fail(
+            QStringLiteral("Les sauvegardes du joueur n'ont pas pu être écrites dans le dossier Save.") +
+            notCreated);
     }
     if (!Roster::AddPlayer(name)) {
         undo(name);

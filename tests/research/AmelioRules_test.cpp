@@ -105,7 +105,8 @@ TEST_F(AmelioRulesTest, CompletionUnlocksEntriesWhosePrerequisitesHaveNoTimeLeft
     QStringList listed;
     for (const AmelioListItem& item : *report.list)
         listed << item.Tag.trimmed();
-    EXPECT_EQ(listed, (QStringList{"AJ0211", "AJ0112", "AC0111", "AE011", "AG010"})) << "AJ0112 replaces AJ0111";
+    EXPECT_EQ(listed, (QStringList{"AJ0211", "AJ0112", "AC0111", "AE011", "AG010"}))
+        << "AJ0112 replaces AJ0111";
 
     report = TickAmelio(QStringLiteral("-1"));
     EXPECT_EQ(report.completed, QStringList{QStringLiteral("AJ0211")});

@@ -63,7 +63,8 @@ protected:
 TEST_F(RealClock, BusyMillisecondTimersLeaveTheEventLoopItsTurn) {
     bool queued = false;
     bool singleShot = false;
-    QMetaObject::invokeMethod(qApp, [&] { queued = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { queued = true; }, Qt::QueuedConnection);
     QTimer::singleShot(100, qApp, [&] { singleShot = true; });
 
     const std::optional<qint64> queuedAfter = timeUntil([&] { return queued; });
@@ -76,7 +77,8 @@ TEST_F(RealClock, BusyMillisecondTimersLeaveTheEventLoopItsTurn) {
 
 TEST_F(RealClock, APauseAmongBusyTimersRunsQueuedCallsAndEndsOnTime) {
     bool queued = false;
-    QMetaObject::invokeMethod(qApp, [&] { queued = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { queued = true; }, Qt::QueuedConnection);
     QElapsedTimer wall;
     wall.start();
     Pause(200);

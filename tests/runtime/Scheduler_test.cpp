@@ -163,7 +163,8 @@ TEST_F(SchedulerTest, ATimerStoppedByAQueuedCallDoesNotFire) {
     QObject::connect(&timer, &Timer::tick, [&] { ++ticks; });
     // Queued at 5, delivered when the timer falls due at 10.
     Scheduler::instance().at(5, [&] {
-        QMetaObject::invokeMethod(qApp, [&] { timer.setEnabled(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&] { timer.setEnabled(false); }, Qt::QueuedConnection);
     });
     Pause(100);
     EXPECT_EQ(ticks, 0);
@@ -178,7 +179,8 @@ TEST_F(SchedulerTest, ATimerDeletedByADeferredDeleteIsNeverUsedAgain) {
     QPointer<Timer> alive(timer);
     // Delivered as the wait begins, like a click handler: the deletion itself waits for the next
     // delivery, when the timer falls due at 10.
-    QMetaObject::invokeMethod(qApp, [timer] { timer->deleteLater(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [timer] { timer->deleteLater(); }, Qt::QueuedConnection);
     Pause(100);
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(ticks, 0);

@@ -109,7 +109,8 @@ TEST_F(IniTest, AValueCannotForgeFurtherLinesNorDeleteItsKey) {
         EXPECT_EQ(folder.read("Config/OVS.ovss"), "[PLAYER]\r\n1=Bob\r\n") << "refused, not a deletion";
     }
     EXPECT_FALSE(IniSetStrings("PLAYER", {{"NUM", "2"}, {"2", "\nEve"}}, file));
-    EXPECT_EQ(folder.read("Config/OVS.ovss"), "[PLAYER]\r\n1=Bob\r\n") << "nothing of a refused set is written";
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), "[PLAYER]\r\n1=Bob\r\n")
+        << "nothing of a refused set is written";
 }
 
 TEST_F(IniTest, SeveralKeysAreWrittenInOneReplacementOrNotAtAll) {

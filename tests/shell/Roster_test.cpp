@@ -51,8 +51,8 @@ TEST(Roster, NamesTakenInTheSaveFolderAreRefused) {
     folder.write("Save/amelio.ovss", "catalogue");
     folder.write("Save/notes.txt", "a file of the player's own");
     folder.makeDir("Save/Stray");
-    for (const char* name : {"amelio.ovss", "AMELIO.OVSS", "notes.TXT", "stray", "LISTPLAYER.OVSPL", "listplayer.ovspl",
-                             "creation.ovspl"}) {
+    for (const char* name : {"amelio.ovss", "AMELIO.OVSS", "notes.TXT", "stray", "LISTPLAYER.OVSPL",
+                             "listplayer.ovspl", "creation.ovspl"}) {
         const std::optional<QString> problem = Roster::NameProblem(QString::fromLatin1(name), {});
         ASSERT_TRUE(problem) << name;
         EXPECT_TRUE(problem->contains(QStringLiteral("dossier Save"))) << problem->toStdString();
@@ -75,7 +75,8 @@ TEST(NewPlayer, BadNamesAreRefusedWithAMessageAndThePromptIsOfferedAgain) {
     }
     EXPECT_EQ(dialogs.prompts[0].defaultAnswer, "Ovs Player");
     EXPECT_EQ(dialogs.prompts[1].defaultAnswer, "Ovs Player") << "a blank answer is not offered again";
-    EXPECT_EQ(dialogs.prompts[2].defaultAnswer, "../x") << "the refused name is offered again to be corrected";
+    EXPECT_EQ(dialogs.prompts[2].defaultAnswer, "../x")
+        << "the refused name is offered again to be corrected";
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].title, "Nouveau joueur");
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Warning);
@@ -119,9 +120,10 @@ TEST_F(PlayerCreation, ARosterThatCannotBeWrittenLeavesNoTraceAndSaysWhy) {
         EXPECT_FALSE(CreatePlayer(QStringLiteral("Alpha")));
         EXPECT_EQ(saveEntries(), (QStringList{"ListPlayer.ovspl", "amelio.ovss"})) << "no folder, no journal";
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text,
-                  QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) ne peut pas être écrite. Le joueur "
-                                 "« Alpha » n'a pas été créé."));
+        EXPECT_EQ(
+            dialogs.messages[0].text,
+            QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) ne peut pas être écrite. Le joueur "
+                           "« Alpha » n'a pas été créé."));
         EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Error);
         EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Nouveau joueur"));
     }

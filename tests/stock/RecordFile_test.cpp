@@ -48,12 +48,13 @@ TEST(RecordFile, WritesPutBytesOverTheOldFileAndNeverShortenIt) {
     const QString path = folder.path("records");
     folder.write("records", QByteArray(25, 'o'));
     ASSERT_TRUE(RecordFile::WriteRecords(path, 10, {{2, "AB"}, {4, "CDEFGHIJKL"}}, 1024));
-    EXPECT_EQ(folder.read("records"), QByteArray(10, 'o') + "AB" + QByteArray(13, 'o') + QByteArray(5, '\0') +
-                                          "CDEFGHIJKL")
+    EXPECT_EQ(folder.read("records"),
+              QByteArray(10, 'o') + "AB" + QByteArray(13, 'o') + QByteArray(5, '\0') + "CDEFGHIJKL")
         << "the rest of record 2 kept, record 3 grown with zeros";
 
     const QByteArray before = folder.read("records");
-    EXPECT_FALSE(RecordFile::WriteRecords(path, 10, {{1, QByteArray(11, 'x')}}, 1024)) << "longer than a record";
+    EXPECT_FALSE(RecordFile::WriteRecords(path, 10, {{1, QByteArray(11, 'x')}}, 1024))
+        << "longer than a record";
     EXPECT_FALSE(RecordFile::WriteRecords(path, 10, {{0, "x"}}, 1024)) << "records count from 1";
     EXPECT_FALSE(RecordFile::WriteRecords(path, 10, {{1, "x"}}, 39)) << "an old file too large to be one";
     EXPECT_EQ(folder.read("records"), before);
