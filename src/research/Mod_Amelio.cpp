@@ -145,7 +145,8 @@ namespace {
 
 constexpr qint64 RecordSize = AmelioRecord::RecordSize;
 constexpr int MaxEntries = std::numeric_limits<qint16>::max() + 1; // N is 16-bit
-// The largest save the game writes; anything a file holds beyond it is never read.
+// The largest save the game writes: an old file larger than this is not a save, and a save never
+// replaces it.
 constexpr qint64 MaxSaveBytes = (MaxEntries + 2) * RecordSize;
 
 template <class Field> void putBytes(char*& at, const Field& field) {

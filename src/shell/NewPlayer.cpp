@@ -19,13 +19,9 @@ const QString PromptTitle = QStringLiteral("Nouveau joueur");
 const QString PromptText = QStringLiteral("Indiquer le nom du joueur :");
 const QString DefaultName = QStringLiteral("Ovs Player");
 
-// While a player is being made, Save\Creation.ovspl names it: a creation that never reached the
-// roster is undone from there.
+// The journal names the player being made: [CREATION] NAME=<name>.
 const QString JournalSection = QStringLiteral("CREATION");
 const QString JournalKey = QStringLiteral("NAME");
-QString journalFile() {
-    return ProgramFolder() + QStringLiteral("\\Save\\") + Roster::ReservedNames().at(2);
-}
 
 bool writeDefaultSaves(const QString& name) {
     bool written = SaveAmelio(name);
@@ -45,7 +41,7 @@ void undo(const QString& name) {
     if (!Roster::FormProblem(name))
         QDir(NativePath(ProgramFolder() + QStringLiteral("\\Save")) + QLatin1Char('/') + name)
             .removeRecursively();
-    QFile::remove(NativePath(journalFile()));
+    QFile::remove(NativePath(Roster::CreationJournal()));
 }
 
 } // namespace
@@ -71,7 +67,7 @@ bool CreatePlayer(const QString& name) {
     if (!LoadAmelioCatalogue())
         return fail(QStringLiteral("Le catalogue des améliorations (Save\\amelio.ovss) est endommagé.") +
                     notCreated);
-    if (!IniSetStrings(JournalSection, {{JournalKey, name}}, journalFile()))
+    if (!IniSetStrings(JournalSection, {{JournalKey, name}}, Roster::CreationJournal()))
         return fail(QStringLiteral("Le dossier Save ne peut pas être écrit.") + notCreated);
     if (!writeDefaultSaves(name)) {
         undo(name);
@@ -84,12 +80,12 @@ bool CreatePlayer(const QString& name) {
         return fail(QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) ne peut pas être écrite.") +
                     notCreated);
     }
-    QFile::remove(NativePath(journalFile()));
+    QFile::remove(NativePath(Roster::CreationJournal()));
     return true;
 }
 
 void FinishInterruptedCreation() {
-    const QString journal = journalFile();
+    const QString journal = Roster::CreationJournal();
     if (!QFile::exists(NativePath(journal))) return;
     const QString name = IniGetString(JournalSection, JournalKey, {}, journal);
     if (Roster::Names().contains(name))

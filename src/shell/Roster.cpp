@@ -21,6 +21,10 @@ QString RosterFile() {
     return ProgramFolder() + QStringLiteral("\\Save\\ListPlayer.ovspl");
 }
 
+QString CreationJournal() {
+    return ProgramFolder() + QStringLiteral("\\Save\\Creation.ovspl");
+}
+
 const QStringList& ReservedNames() {
     static const QStringList names{QStringLiteral("ListPlayer.ovspl"), QStringLiteral("amelio.ovss"),
                                    QStringLiteral("Creation.ovspl")};

@@ -8,6 +8,9 @@ namespace ovs::Roster {
 
 // Save\ListPlayer.ovspl: [PLAYER] NUM=<slots>, then one key per slot, 1 to NUM.
 QString RosterFile();
+// Save\Creation.ovspl: names the player being created while the creation runs, so that a creation
+// cut short can be undone.
+QString CreationJournal();
 // Names of the files the game keeps in the Save folder itself, which no player may take.
 const QStringList& ReservedNames();
 
