@@ -45,7 +45,7 @@ void editOnDisk(const QByteArray& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    editInMemory(bytes);
+    if (size <= LargestSettings) editInMemory(bytes); // the store never parses anything larger
     editOnDisk(bytes);
     return 0;
 }
