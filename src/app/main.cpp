@@ -1,4 +1,5 @@
 #include "media/AlsaMixer.h"
+#include "media/MediaBackend.h"
 #include "media/QtSoundDevice.h"
 #include "media/QtVideoPlayer.h"
 #include "runtime/QtDialogs.h"
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
                      "ou essayez « xvfb-run ./play ».\n");
         return 1;
     }
+    // The multimedia layer reads its settings from the environment once, when it starts: set them
+    // before anything starts it, and before any thread exists that could read the environment.
+    ovs::PrepareMediaBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OVS"));
     installPlatform();

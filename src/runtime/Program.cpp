@@ -34,4 +34,8 @@ bool ProgramEnding() {
     return ending;
 }
 
+void ResetProgramEnding() {
+    ending = false;
+}
+
 } // namespace ovs

@@ -50,7 +50,7 @@ QPixmap TransfertButton::Strip() {
     return GamePicture(QStringLiteral("Interface\\Stock\\Transfert.png"), StripSize(), drawnStrip);
 }
 
-TransfertButton::TransfertButton(QWidget* parent) : QWidget(parent) {
+TransfertButton::TransfertButton(QWidget* parent) : OwnEnabled(parent) {
     setFixedSize(ButtonWidth, ButtonHeight);
     setCursor(Qt::PointingHandCursor);
 }
@@ -64,13 +64,8 @@ void TransfertButton::setSens(int sens) {
     chooseFrame();
 }
 
-void TransfertButton::setEnabled(bool enabled) {
-    enabled_ = enabled;
-    chooseFrame();
-}
-
 void TransfertButton::chooseFrame() {
-    frame_ = TransfertFrame(enabled_, sens_);
+    frame_ = TransfertFrame(Enabled(), sens_);
     update();
 }
 
@@ -83,7 +78,7 @@ void TransfertButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void TransfertButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (click_.release(this, event) && enabled_) emit TransfertClick();
+    if (click_.release(this, event) && Enabled()) emit TransfertClick();
 }
 
 } // namespace ovs

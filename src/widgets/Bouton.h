@@ -57,6 +57,8 @@ private:
     int colorr_ = 1;
     Face face_ = blue_out;
     bool pressOnCaption_ = false;
+    // The release that ends a double click: the double click was one click.
+    bool secondRelease_ = false;
     std::array<KeptPicture, 4> faces_{
         KeptPicture([] { return FacePicture(blue_out); }), KeptPicture([] { return FacePicture(blue_in); }),
         KeptPicture([] { return FacePicture(red_out); }), KeptPicture([] { return FacePicture(red_in); })};

@@ -50,7 +50,7 @@ QPixmap GamePicture(const QString& windowsPath, QSize size, const std::function<
 }
 
 SpriteWindow::SpriteWindow(int widthTwips, int heightTwips, std::function<QPixmap()> sheet, QWidget* parent)
-    : QWidget(parent), sheet_(std::move(sheet)) {
+    : OwnEnabled(parent), sheet_(std::move(sheet)) {
     setFixedSize(Px(widthTwips), Px(heightTwips));
 }
 
