@@ -21,8 +21,8 @@ using namespace ResearchLayout;
 
 const char* const StyleSheet = R"(
 QLabel#Label1 { color: #dff8ff; background: transparent; }
-QLabel#AmelioTitle { color: #e0e0e0; background: black; border: 1px solid #1f6f84; padding: 0 10px; }
-QLabel#AmelioDesc { color: #e0e0e0; background: black; border: 1px solid #2fa3bf; padding: 10px 12px; }
+QLabel#AmelioTitle { color: #e0e0e0; background: rgba(0, 0, 0, 215); border: 1px solid #1f6f84; padding: 0 10px; }
+QLabel#AmelioDesc { color: #e0e0e0; background: rgba(0, 0, 0, 185); border: 1px solid #2fa3bf; padding: 10px 12px; }
 QFrame#Shape2 { background: black; border: 2px solid #3f8ea0; border-radius: 14px; }
 QLabel#TmpAmel { color: #8ba8ab; background: transparent; }
 )";

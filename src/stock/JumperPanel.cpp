@@ -25,7 +25,7 @@ using namespace JumperLayout;
 const char* const StyleSheet = R"(
 QLabel#Label4 { color: #dff8ff; background: transparent; }
 QLabel#JumperTitle { color: #bff6ff; background: transparent; }
-QLabel#LargeDescriptioJumper { color: #e0e0e0; background: black; border: 1px solid #2fa3bf; padding: 8px 12px; }
+QLabel#LargeDescriptioJumper { color: #e0e0e0; background: rgba(0, 0, 0, 185); border: 1px solid #2fa3bf; padding: 8px 12px; }
 QProgressBar#PBjumper { background: #020c14; border: 1px solid #1f6f84; border-radius: 3px; }
 QProgressBar#PBjumper::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6fe6ff, stop:1 #1a8fb0); }
 )";
