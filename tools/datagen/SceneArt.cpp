@@ -41,6 +41,13 @@ QLinearGradient across(const QRectF& r, std::initializer_list<std::pair<qreal, Q
     return g;
 }
 
+QRadialGradient radial(QPointF centre, qreal radius, std::initializer_list<std::pair<qreal, QColor>> stops) {
+    QRadialGradient g(centre, radius);
+    for (const auto& [at, colour] : stops)
+        g.setColorAt(at, colour);
+    return g;
+}
+
 // The brushed metal of a round body lit from the upper left.
 QLinearGradient cylinder(const QRectF& r, qreal light = 1.0) {
     const auto lit = [light](int v) { return int(std::clamp(v * light, 0.0, 255.0)); };
@@ -193,10 +200,9 @@ void NightSky(QPainter& p, const QRectF& area, qreal horizon, quint32 seed) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(170, 220, 235, 120), qMax(1.0, radius * 0.07)));
     p.drawArc(ring, 0, 180 * 16);
-    QRadialGradient body(planet - QPointF(radius * 0.35, radius * 0.35), radius * 1.35);
-    body.setColorAt(0, QColor(190, 225, 235));
-    body.setColorAt(0.6, QColor(90, 140, 160));
-    body.setColorAt(1, QColor(20, 40, 56));
+    const QRadialGradient body =
+        radial(planet - QPointF(radius * 0.35, radius * 0.35), radius * 1.35,
+               {{0, QColor(190, 225, 235)}, {0.6, QColor(90, 140, 160)}, {1, QColor(20, 40, 56)}});
     p.setPen(Qt::NoPen);
     p.setBrush(body);
     p.drawEllipse(planet, radius, radius);
@@ -303,9 +309,8 @@ void paintTower(QPainter& p, const Tower& t, QPointF centre, qreal h) {
         p.drawPath(polygon({QPointF(body.left(), top + w * 0.9), QPointF(foot.x() - roofHalf, top),
                             QPointF(foot.x() + roofHalf, top), QPointF(body.right(), top + w * 0.9)}));
     }
-    QRadialGradient roof(QPointF(foot.x() - roofHalf * 0.3, top), roofHalf * 1.3);
-    roof.setColorAt(0, QColor(150, 190, 205));
-    roof.setColorAt(1, QColor(40, 60, 72));
+    const QRadialGradient roof = radial(QPointF(foot.x() - roofHalf * 0.3, top), roofHalf * 1.3,
+                                        {{0, QColor(150, 190, 205)}, {1, QColor(40, 60, 72)}});
     p.setPen(Qt::NoPen);
     p.setBrush(roof);
     p.drawEllipse(QPointF(foot.x(), top), roofHalf, roofHalf * Tilt);
@@ -338,9 +343,8 @@ void CityOfTowers(QPainter& p, QPointF base, qreal height, qreal seaBottom) {
         c.setBrush(vertical(QRectF(centre.x() - rx, centre.y(), rx * 2, thick + rz),
                             {{0, QColor(60, 80, 92)}, {1, QColor(14, 22, 28)}}));
         c.drawPath(side.simplified());
-        QRadialGradient deck(centre - QPointF(rx * 0.2, rz * 0.5), rx);
-        deck.setColorAt(0, QColor(62, 84, 96));
-        deck.setColorAt(1, QColor(24, 36, 44));
+        const QRadialGradient deck = radial(centre - QPointF(rx * 0.2, rz * 0.5), rx,
+                                            {{0, QColor(62, 84, 96)}, {1, QColor(24, 36, 44)}});
         c.setPen(QPen(alpha(Cyan, 170), 1.2));
         c.setBrush(deck);
         c.drawEllipse(centre, rx, rz);
@@ -466,11 +470,11 @@ void Jumper(QPainter& p, QPointF centre, qreal length) {
 void RingGate(QPainter& p, QPointF centre, qreal radius, bool open) {
     const qreal inner = radius * 0.76;
     if (open) {
-        QRadialGradient horizon(centre, inner);
-        horizon.setColorAt(0, QColor(215, 250, 255));
-        horizon.setColorAt(0.25, QColor(110, 220, 250));
-        horizon.setColorAt(0.7, QColor(24, 120, 190));
-        horizon.setColorAt(1, QColor(10, 50, 110));
+        const QRadialGradient horizon = radial(centre, inner,
+                                               {{0, QColor(215, 250, 255)},
+                                                {0.25, QColor(110, 220, 250)},
+                                                {0.7, QColor(24, 120, 190)},
+                                                {1, QColor(10, 50, 110)}});
         p.setPen(Qt::NoPen);
         p.setBrush(horizon);
         p.drawEllipse(centre, inner, inner);
@@ -487,9 +491,8 @@ void RingGate(QPainter& p, QPointF centre, qreal radius, bool open) {
             p.setPen(QPen(QColor(230, 252, 255, int(40 + 50 * dice.next())), qMax(1.0, inner * 0.005)));
             p.drawEllipse(at, r, r * (0.96 + 0.04 * dice.next()));
         }
-        QRadialGradient sheen(centre - QPointF(inner * 0.3, inner * 0.35), inner * 0.6);
-        sheen.setColorAt(0, QColor(255, 255, 255, 90));
-        sheen.setColorAt(1, QColor(255, 255, 255, 0));
+        const QRadialGradient sheen = radial(centre - QPointF(inner * 0.3, inner * 0.35), inner * 0.6,
+                                             {{0, QColor(255, 255, 255, 90)}, {1, QColor(255, 255, 255, 0)}});
         p.setPen(Qt::NoPen);
         p.setBrush(sheen);
         p.drawEllipse(centre, inner, inner);
