@@ -284,7 +284,8 @@ void paintTower(QPainter& p, const Tower& t, QPointF centre, qreal h) {
     p.drawRect(body);
     p.drawEllipse(QPointF(foot.x(), foot.y()), w / 2, w * Tilt / 2);
 
-    Dice dice{quint32(t.x * 100000 + t.z * 7000 + t.height * 1000 + 5000)};
+    // Seeded by where the tower stands; left of the middle the sum is negative, so it wraps through 64 bits.
+    Dice dice{quint32(qint64(t.x * 100000 + t.z * 7000 + t.height * 1000 + 5000))};
     const qreal step = qMax(2.2, h * 0.011);
     for (qreal y = top + step * 2; y < foot.y() - step; y += step * 1.7) {
         for (qreal x = body.left() + w * 0.2; x < body.right() - w * 0.15; x += step * 1.2) {
