@@ -2,9 +2,11 @@
 // A fault here would otherwise show only as a duller game: a control drawing its plain stand-in, a
 // video that ends at once.
 #include "media/VideoLayout.h"
+#include "research/ResearchLayout.h"
 #include "runtime/Paths.h"
 #include "runtime/Twips.h"
 #include "shell/RosterLayout.h"
+#include "stock/JumperLayout.h"
 #include "stock/StokcSelect.h"
 #include "stock/TransfertButton.h"
 #include "support/QtPrinters.h"
@@ -57,10 +59,12 @@ const Picture Pictures[] = {
     {"Interface\\Video\\PicOn.png", VideoLayout::Frame},
     {"Interface\\Video\\PicOff.png", VideoLayout::Frame},
     {"Interface\\Video\\PicSur.png", VideoLayout::Frame},
+    {ResearchLayout::Background, ResearchLayout::Panel},
+    {JumperLayout::Background, JumperLayout::Panel},
     {"lostcity\\TLC (%1).ovs",
      {CityTurnButon::FrameWidth, CityTurnButon::FrameHeight},
-     1,
-     CityTurnButon::FrameCount},
+     0,
+     CityTurnButon::FrameCount - 1},
 };
 
 // The videos and the limit their screen waits for them (a video must end before it).
