@@ -2,6 +2,7 @@
 #include "media/MediaBackend.h"
 #include "media/QtSoundDevice.h"
 #include "media/QtVideoPlayer.h"
+#include "runtime/InstalledGame.h"
 #include "runtime/QtDialogs.h"
 #include "runtime/QtProgram.h"
 #include "runtime/Seam.h"
@@ -54,6 +55,11 @@ int main(int argc, char** argv) {
     if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
+    if (const std::optional<QString> problem = ovs::UseInstalledLayout(QApplication::applicationDirPath())) {
+        std::fprintf(stderr, "%s\n", problem->toUtf8().constData());
+        ovs::MsgBox(*problem, ovs::MsgIcon::Error);
+        return 1;
+    }
     ovs::LoadGameFonts();
     ovs::ApplyGameStyle();
 

@@ -13,6 +13,11 @@ QString& programFolderOverride() {
     return folder;
 }
 
+QString& installedData() {
+    static QString folder;
+    return folder;
+}
+
 // The entry of `folder` named `name` up to letter case, or `name` itself when there is none.
 QString matchCase(const QString& folder, const QString& name) {
     const QDir dir(folder.isEmpty() ? QStringLiteral("/") : folder);
@@ -21,6 +26,20 @@ QString matchCase(const QString& folder, const QString& name) {
     for (const QString& entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
     return name;
+}
+
+QString caseMatched(const QString& path);
+
+// Where a path of the program folder lies in the installed data, or nothing when the game is not
+// installed, the path is outside the program folder or in a part that the game writes.
+QString shippedPath(const QString& slashedPath) {
+    if (installedData().isEmpty()) return {};
+    QString folder = QDir::fromNativeSeparators(ProgramFolder());
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    if (!slashedPath.startsWith(folder)) return {};
+    const QString relative = slashedPath.mid(folder.size());
+    if (IsWritablePart(relative)) return {};
+    return installedData() + QLatin1Char('/') + relative;
 }
 } // namespace
 
@@ -33,9 +52,36 @@ void SetProgramFolder(const QString& folder) {
     programFolderOverride() = folder;
 }
 
+QString InstalledDataFolder() {
+    return installedData();
+}
+
+void SetInstalledDataFolder(const QString& folder) {
+    installedData() = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+}
+
+bool IsWritablePart(const QString& relative) {
+    const QString first = QDir::cleanPath(QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')))
+                              .section(QLatin1Char('/'), 0, 0, QString::SectionSkipEmpty);
+    for (const char* part : WritableParts)
+        if (first.compare(QLatin1String(part), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 QString NativePath(const QString& windowsPath) {
     QString path = windowsPath;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // The player's own file first, so that a picture put there replaces the installed one.
+    const QString own = caseMatched(path);
+    const QString shipped = shippedPath(path);
+    if (shipped.isEmpty() || QFileInfo::exists(own)) return own;
+    const QString installed = caseMatched(shipped);
+    return QFileInfo::exists(installed) ? installed : own;
+}
+
+namespace {
+// `path` has slashes for separators.
+QString caseMatched(const QString& path) {
     if (path.isEmpty() || QFileInfo::exists(path)) return path;
 
     // Walk the components, fixing the letter case of each one that does not exist as written.
@@ -63,6 +109,7 @@ QString NativePath(const QString& windowsPath) {
     }
     return result;
 }
+} // namespace
 
 QString GamePath(const QString& relative) {
     return NativePath(ProgramFolder() + QLatin1Char('\\') + relative);

@@ -27,6 +27,7 @@ void ResetGameState() {
 
 GameFolder::GameFolder() {
     SetProgramFolder(dir_.path());
+    SetInstalledDataFolder({});
     Scheduler::instance().useVirtualClock();
     ResetGameState();
 }
@@ -34,6 +35,7 @@ GameFolder::GameFolder() {
 GameFolder::~GameFolder() {
     ResetGameState();
     SetProgramFolder({});
+    SetInstalledDataFolder({});
 }
 
 QString GameFolder::path(const QString& relative) const {

@@ -1,0 +1,105 @@
+#include "runtime/InstalledGame.h"
+
+#include "runtime/Files.h"
+#include "runtime/Paths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace ovs {
+
+namespace {
+
+// The writable parts that are folders, and whether their installed files replace the player's.
+struct FolderPart {
+    const char* name;
+    bool followsInstalled;
+};
+constexpr FolderPart FolderParts[] = {
+    {"Config", false}, // settings and the sound list: the player's to change
+    {"Save", true},    // the game installs only the research catalogue here; saves are never installed
+    {"Planet", false}, // the gate writes its planets back
+};
+
+constexpr qint64 MaxInstalledFileBytes = 64 * 1024 * 1024;
+
+QString failure(const QString& reason) {
+    return reason + QStringLiteral("\n\nOVS garde dans ce dossier vos réglages, vos joueurs et leurs "
+                                   "sauvegardes : rendez-le accessible en écriture, puis relancez le jeu.");
+}
+
+// A folder that exists, or can be made, and takes new files.
+std::optional<QString> usableFolder(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir())
+        return failure(QStringLiteral("Le dossier de jeu « %1 » ne peut pas être créé : un fichier porte "
+                                      "déjà ce nom.")
+                           .arg(path));
+    if (!QDir().mkpath(path))
+        return failure(QStringLiteral("Le dossier de jeu « %1 » ne peut pas être créé.").arg(path));
+    QTemporaryFile probe(path + QStringLiteral("/.ovs-XXXXXX"));
+    if (!probe.open())
+        return failure(QStringLiteral("OVS ne peut pas écrire dans son dossier de jeu « %1 ».").arg(path));
+    return std::nullopt;
+}
+
+// Copies the installed files of one part that the player's folder lacks, or holds otherwise when
+// the part follows the installed game.
+std::optional<QString> addInstalledFiles(const QString& folder, const QString& installedData,
+                                         const FolderPart& part) {
+    const QDir installed(installedData);
+    QDirIterator files(installedData + QLatin1Char('/') + QLatin1String(part.name), QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        // Matched whatever its letter case, as the game will look for it.
+        const QString target = NativePath(folder + QLatin1Char('/') + installed.relativeFilePath(source));
+        const bool present = QFileInfo::exists(target);
+        if (present && !part.followsInstalled) continue;
+        const std::optional<QByteArray> bytes = ReadWholeFile(source, MaxInstalledFileBytes);
+        if (!bytes) continue; // a damaged installation: the game deals with a missing file as usual
+        if (present && ReadWholeFile(target, MaxInstalledFileBytes) == bytes) continue;
+        if (!QDir().mkpath(QFileInfo(target).path()) || !WriteFileAtomically(target, *bytes))
+            return failure(QStringLiteral("OVS ne peut pas écrire dans son dossier de jeu « %1 ».")
+                               .arg(QFileInfo(target).path()));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString InstalledDataBeside(const QString& executableFolder) {
+    const QString data = QDir::cleanPath(executableFolder + QStringLiteral("/../share/ovs"));
+    return QFileInfo(data).isDir() ? data : QString();
+}
+
+QString PlayerGameFolder() {
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(base + QStringLiteral("/ovs"));
+}
+
+std::optional<QString> PrepareGameFolder(const QString& folder, const QString& installedData) {
+    if (auto problem = usableFolder(folder)) return problem;
+    for (const FolderPart& part : FolderParts) {
+        if (auto problem = usableFolder(NativePath(folder + QLatin1Char('/') + QLatin1String(part.name))))
+            return problem;
+        if (auto problem = addInstalledFiles(folder, installedData, part)) return problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> UseInstalledLayout(const QString& executableFolder) {
+    const QString installedData = InstalledDataBeside(executableFolder);
+    if (installedData.isEmpty()) return std::nullopt;
+    const QString folder = PlayerGameFolder();
+    if (auto problem = PrepareGameFolder(folder, installedData)) return problem;
+    SetProgramFolder(folder);
+    SetInstalledDataFolder(installedData);
+    return std::nullopt;
+}
+
+} // namespace ovs
