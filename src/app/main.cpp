@@ -3,6 +3,7 @@
 #include "media/QtSoundDevice.h"
 #include "media/QtVideoPlayer.h"
 #include "runtime/InstalledGame.h"
+#include "runtime/Paths.h"
 #include "runtime/QtDialogs.h"
 #include "runtime/QtProgram.h"
 #include "runtime/Seam.h"
@@ -11,6 +12,8 @@
 #include "widgets/GameFonts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
@@ -35,6 +38,15 @@ void installPlatform() {
     ovs::Seam<ovs::Mixer>::install(ovs::MakeAlsaMixer());
 }
 
+// The game's icon, at every size the data step drew, for the windows' frames and task bars.
+QIcon gameIcon() {
+    QIcon icon;
+    const QDir folder(ovs::GamePath(QStringLiteral("Interface\\Icon")));
+    for (const QString& file : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
+        icon.addFile(folder.filePath(file));
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +61,7 @@ int main(int argc, char** argv) {
     ovs::PrepareMediaBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OVS"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(OVS_APP_ID)); // the menu entry, for the task bar
     installPlatform();
 
     QTranslator qtFrench;
@@ -60,6 +73,7 @@ int main(int argc, char** argv) {
         ovs::MsgBox(*problem, ovs::MsgIcon::Error);
         return 1;
     }
+    QApplication::setWindowIcon(gameIcon());
     ovs::LoadGameFonts();
     ovs::ApplyGameStyle();
 
