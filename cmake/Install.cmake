@@ -1,6 +1,7 @@
 # Installing the game (cmake --install) and its Debian package (cpack, or ./package).
 #
-#   bin/ovs                      the game; it finds its data at ../share/ovs
+#   bin/ovs                      the game (games/ovs in the Debian package, as Debian keeps its games);
+#                                it finds its data at ../share/ovs
 #   share/ovs/                   the read-only data of the game folder, and the installed files of its
 #                                writable parts (Config, Save, Planet), which the game copies into each
 #                                player's own folder at start-up (src/runtime/InstalledGame.h)
@@ -22,11 +23,16 @@ if(EXISTS ${version_header})
 endif()
 # Honours SOURCE_DATE_EPOCH, so that a package built twice from the same sources is the same.
 string(TIMESTAMP OVS_RELEASE_DATE "%Y-%m-%d" UTC)
+string(TIMESTAMP OVS_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 
 set(OVS_SCREENSHOT_URL "https://ovs.invalid/screenshots" CACHE STRING
     "Web address where the screenshots of docs/screenshots are published, for the software centres")
 
-install(TARGETS ovs RUNTIME DESTINATION bin)
+set(OVS_INSTALL_BINDIR bin CACHE STRING "Folder of the executable under the prefix: bin, or games")
+if(NOT OVS_INSTALL_BINDIR MATCHES "^(bin|games)$")
+    message(FATAL_ERROR "OVS_INSTALL_BINDIR is bin or games: the game finds its data at ../share/ovs")
+endif()
+install(TARGETS ovs RUNTIME DESTINATION ${OVS_INSTALL_BINDIR})
 
 # The game folder as the data steps wrote it, less the executable, what the game writes and what
 # playing it left there (a developer's settings, roster and saves); the fonts are linked below.
@@ -109,10 +115,10 @@ set(CPACK_PACKAGE_VERSION ${OVS_VERSION})
 set(CPACK_PACKAGE_VENDOR OVS)
 set(CPACK_PACKAGE_CONTACT "OVS <ovs@localhost>" CACHE STRING "Maintainer of the Debian package")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "jeu de gestion d'une cité sur un monde océan")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Orbalune Velmoris Simulation : vous commandez la base d'une cité sur un océan sans rivage.\n"
-    "Composez les glyphes de l'Orbalune, tenez l'énergie de la cité, menez ses recherches,\n"
-    "surveillez ses réserves et son hangar. Jeu en français.")
+set(CPACK_PACKAGE_DESCRIPTION "Orbalune Velmoris Simulation : vous commandez la base d'une
+cité sur un océan sans rivage. Composez les glyphes de l'Orbalune, tenez
+l'énergie de la cité, menez ses recherches, surveillez ses réserves et son
+hangar. Jeu en français.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -124,4 +130,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-jura, fonts-dseg, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, gstreamer1.0-alsa, libgl1-mesa-dri")
+# What a Debian package carries beside the game: its manual page, copyright and history.
+configure_file(${PROJECT_SOURCE_DIR}/data/desktop/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/data/desktop/ovs.6 ${CMAKE_BINARY_DIR}/debian/ovs.6 COPYONLY)
+foreach(file changelog ovs.6)
+    file(ARCHIVE_CREATE OUTPUT ${CMAKE_BINARY_DIR}/debian/${file}.gz PATHS ${CMAKE_BINARY_DIR}/debian/${file}
+         FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
+        DESTINATION share/doc/ovs)
+install(FILES ${CMAKE_BINARY_DIR}/debian/ovs.6.gz DESTINATION share/man/man6)
 include(CPack)
