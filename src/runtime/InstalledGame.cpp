@@ -25,23 +25,32 @@ constexpr FolderPart FolderParts[] = {
 
 constexpr qint64 MaxInstalledFileBytes = 64 * 1024 * 1024;
 
-QString failure(const QString& reason) {
-    return reason + QStringLiteral("\n\nOVS garde dans ce dossier vos réglages, vos joueurs et leurs "
-                                   "sauvegardes : rendez-le accessible en écriture, puis relancez le jeu.");
+// The one message for the player: what went wrong, why it matters, what to do.
+QString failure(const QString& reason, const QString& remedy) {
+    return reason +
+           QStringLiteral("\n\nOVS garde dans ce dossier vos réglages, vos joueurs et leurs sauvegardes. ") +
+           remedy + QStringLiteral(", puis relancez le jeu.");
+}
+
+QString cannotWrite(const QString& path) {
+    return failure(QStringLiteral("OVS ne peut pas écrire dans son dossier de jeu « %1 ».").arg(path),
+                   QStringLiteral("Rendez-le accessible en écriture"));
 }
 
 // A folder that exists, or can be made, and takes new files.
 std::optional<QString> usableFolder(const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && !info.isDir())
-        return failure(QStringLiteral("Le dossier de jeu « %1 » ne peut pas être créé : un fichier porte "
-                                      "déjà ce nom.")
-                           .arg(path));
+        return failure(
+            QStringLiteral("Le dossier de jeu « %1 » ne peut pas être créé : un fichier porte déjà ce nom.")
+                .arg(path),
+            QStringLiteral("Déplacez ou renommez ce fichier"));
     if (!QDir().mkpath(path))
-        return failure(QStringLiteral("Le dossier de jeu « %1 » ne peut pas être créé.").arg(path));
+        return failure(
+            QStringLiteral("Le dossier de jeu « %1 » ne peut pas être créé.").arg(path),
+            QStringLiteral("Vérifiez que vous pouvez écrire dans le dossier qui doit le contenir"));
     QTemporaryFile probe(path + QStringLiteral("/.ovs-XXXXXX"));
-    if (!probe.open())
-        return failure(QStringLiteral("OVS ne peut pas écrire dans son dossier de jeu « %1 ».").arg(path));
+    if (!probe.open()) return cannotWrite(path);
     return std::nullopt;
 }
 
@@ -62,8 +71,7 @@ std::optional<QString> addInstalledFiles(const QString& folder, const QString& i
         if (!bytes) continue; // a damaged installation: the game deals with a missing file as usual
         if (present && ReadWholeFile(target, MaxInstalledFileBytes) == bytes) continue;
         if (!QDir().mkpath(QFileInfo(target).path()) || !WriteFileAtomically(target, *bytes))
-            return failure(QStringLiteral("OVS ne peut pas écrire dans son dossier de jeu « %1 ».")
-                               .arg(QFileInfo(target).path()));
+            return cannotWrite(QFileInfo(target).path());
     }
     return std::nullopt;
 }
