@@ -47,7 +47,7 @@ void CreateAndLaunchPlayer(benchmark::State& state) {
     for (auto _ : state) {
         const QString name = QStringLiteral("Joueur %1").arg(++n);
         CreatePlayer(name);
-        LaunchPlayer(name, nullptr);
+        LaunchPlayer(name);
     }
 }
 BENCHMARK(CreateAndLaunchPlayer)->Unit(benchmark::kMillisecond);

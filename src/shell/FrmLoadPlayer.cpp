@@ -13,6 +13,7 @@
 #include "shell/PlayerLaunch.h"
 #include "shell/Roster.h"
 #include "shell/RosterLayout.h"
+#include "shell/frmDemo.h"
 #include "widgets/BlackForm.h"
 #include "widgets/KitArt.h"
 #include "widgets/PictureBox.h"
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace ovs {
@@ -82,11 +84,14 @@ QLabel#Picture1 { background: rgba(0, 20, 32, 230); color: #bff6ff; border: 1px 
 } // namespace
 
 FrmLoadPlayer::FrmLoadPlayer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrmLoadPlayer"));
     SetUpBlackForm(this, QStringLiteral("OVS:Selection du joueur"));
     setStyleSheet(QString::fromLatin1(StyleSheet));
     buildControls();
     loadPictures();
 }
+
+FrmLoadPlayer::~FrmLoadPlayer() = default;
 
 void FrmLoadPlayer::buildControls() {
     using namespace RosterLayout;
@@ -146,6 +151,16 @@ void FrmLoadPlayer::buildControls() {
     Picture1->setFont(bold);
     Picture1->setAlignment(Qt::AlignCenter);
     Picture1->setGeometry(Notice);
+
+    // Every control answers to its name (scripted play finds them so).
+    const std::pair<QWidget*, const char*> names[] = {
+        {PicMain, "PicMain"},       {LstPlayer, "LstPlayer"}, {Image1, "Image1"},       {Image2, "Image2"},
+        {OVSLunch, "OVSLunch"},     {Quitte, "Quitte"},       {DelPlayer, "DelPlayer"}, {FPS, "FPS"},
+        {FullScreen, "FullScreen"}, {Fondu, "Fondu"},         {DDXGate, "DDXGate"},     {LOGGate, "LOGGate"},
+        {Label1, "Label1"},
+    };
+    for (const auto& [control, name] : names)
+        control->setObjectName(QString::fromLatin1(name));
 
     bindOption(FPS, "GATE", "FPS");
     bindOption(FullScreen, "GENERAL", "RES");
@@ -269,8 +284,19 @@ bool FrmLoadPlayer::requireSelection() const {
 }
 
 void FrmLoadPlayer::OVSLunch_Click() {
+    if (launching_) return; // one launch at a time
     if (!requireSelection()) return;
-    LaunchPlayer(LstPlayer->selectedItems().first()->text(), this);
+    // The loading lets events run; until it is over the screen takes no input (no second launch,
+    // no quit in the middle).
+    launching_ = true;
+    setEnabled(false);
+    const auto over = qScopeGuard([this] {
+        launching_ = false;
+        setEnabled(true);
+    });
+    if (!LaunchPlayer(LstPlayer->selectedItems().first()->text())) return;
+    game_ = RunLoading();
+    close();
 }
 
 void FrmLoadPlayer::DelPlayer_Click() {

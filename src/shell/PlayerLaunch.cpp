@@ -3,12 +3,14 @@
 #include "research/Mod_Amelio.h"
 #include "runtime/Dialogs.h"
 #include "shell/GameState.h"
+#include "shell/frmDemo.h"
+#include "shell/frmSplash.h"
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
 
 namespace ovs {
 
-bool LaunchPlayer(const QString& player, QWidget* roster) {
+bool LaunchPlayer(const QString& player) {
     CurrentPlayer = player;
     for (int n = JumperFleetTable::First; n <= JumperFleetTable::Last; ++n)
         JumperFleet(n) = LoadJumper(n, CurrentPlayer);
@@ -18,6 +20,12 @@ bool LaunchPlayer(const QString& player, QWidget* roster) {
         return false;
     }
     return true;
+}
+
+std::unique_ptr<frmDemo> RunLoading() {
+    frmSplash splash;
+    splash.Form_Load();
+    return splash.takeMainScreen();
 }
 
 } // namespace ovs

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QString>
-
-class QWidget;
+#include <memory>
 
 namespace ovs {
 
-// Launches the game for `player` (the selected line's text) from the roster screen `roster`.
-// False when the player's saves could not be loaded; the roster screen then stays.
-bool LaunchPlayer(const QString& player, QWidget* roster);
+class frmDemo;
+
+// Loads `player`'s jumpers, city stock and research (the selected line's text) into the game's
+// state. False, after telling the player, when the research could not be loaded.
+bool LaunchPlayer(const QString& player);
+
+// Runs the loading screen; it ends with the main screen shown, which the caller keeps for the game.
+std::unique_ptr<frmDemo> RunLoading();
 
 } // namespace ovs
