@@ -247,7 +247,7 @@ void frmDemo::DispLog(const QString& text) {
         TxtLog->clear();
         return;
     }
-    TxtLog->appendPlainText(text);
+    TxtLog->appendLine(text);
     TxtLog->showEnd();
 }
 

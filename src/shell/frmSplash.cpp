@@ -170,6 +170,7 @@ void frmSplash::Form_Load() {
     step(QStringLiteral("Lancement du programme"));
     main_ = std::make_unique<frmDemo>();
     main_->setLoadingScreen(this);
+    if (OnMainScreenLoaded) OnMainScreenLoaded(*main_);
     pauseW();
 
     main_->Sound->setActive(false);

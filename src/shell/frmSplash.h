@@ -3,6 +3,7 @@
 #include "shell/SceneForm.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -28,6 +29,9 @@ public:
     // The main screen the sequence loaded; the caller keeps it for the game.
     std::unique_ptr<frmDemo> takeMainScreen();
     frmDemo* MainScreen() const { return main_.get(); }
+
+    // Called with the main screen as soon as the sequence has loaded it, before its panels start.
+    std::function<void(frmDemo&)> OnMainScreenLoaded;
 
     // The picture shown, 0 to 5.
     int ShownPicture() const { return shown_; }

@@ -12,6 +12,8 @@ class ReadingTextBox : public QPlainTextEdit {
 public:
     explicit ReadingTextBox(QWidget* parent = nullptr);
 
+    // Adds a line after the last one; the box always starts with an empty first line.
+    void appendLine(const QString& line);
     // Puts the caret after the last line and scrolls it into view.
     void showEnd();
 
