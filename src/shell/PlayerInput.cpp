@@ -82,10 +82,13 @@ std::pair<int, QString> qtKeyOf(int scanCode) {
     return {Qt::Key_unknown, QString()};
 }
 
-QObject* keyTarget(QWidget* fallback) {
+// The control with the focus; in a window that the desktop has not activated (a virtual screen),
+// the control that has its focus.
+QObject* keyTarget(QWidget* window) {
     if (QWidget* focus = QApplication::focusWidget()) return focus;
-    if (fallback) return fallback;
-    return qApp;
+    if (!window) return qApp;
+    if (QWidget* focus = window->focusWidget()) return focus;
+    return window;
 }
 
 // Key events carry a time, as the window system's do, so that the keyboard watcher counts each
