@@ -10,6 +10,7 @@ namespace {
 
 // A key name as the keyboard table spells it ("Touche_F1"), without brackets.
 int scanCodeOf(const QString& name) {
+    if (name.isEmpty()) return -1; // the table's unnamed codes are empty too
     for (int code = 0; code < KeyCount; ++code)
         if (BromEngine::KeyNames[code] == name && name != u"none") return code;
     return -1;
