@@ -7,11 +7,9 @@
 #include "stock/StockSelection.h"
 #include "stock/StokcSelect.h"
 #include "widgets/Bouton.h"
-#include "widgets/KitArt.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 
 namespace ovs {
 
@@ -20,55 +18,29 @@ namespace {
 using namespace ResearchLayout;
 
 const char* const StyleSheet = R"(
-QLabel#Label1 { color: #dff8ff; background: transparent; }
-QLabel#AmelioTitle { color: #e0e0e0; background: black; border: 1px solid #1f6f84; padding: 0 10px; }
-QLabel#AmelioDesc { color: #e0e0e0; background: black; border: 1px solid #2fa3bf; padding: 10px 12px; }
+QLabel#AmelioTitle { color: #e0e0e0; background: rgba(0, 0, 0, 215); border: 1px solid #1f6f84; padding: 0 10px; }
 QFrame#Shape2 { background: black; border: 2px solid #3f8ea0; border-radius: 14px; }
 QLabel#TmpAmel { color: #8ba8ab; background: transparent; }
 )";
 
-// Without the panel's picture: a dark plate with the controls' places outlined.
-QPixmap plainBackground() {
-    QPixmap pixmap(Panel);
-    pixmap.fill(QColor(4, 16, 28));
-    QPainter p(&pixmap);
-    p.setPen(QColor(30, 110, 130));
-    for (const QRect& area : {LstAmelio, AmelioTitle, AmelioDesc})
-        p.drawRect(area.adjusted(-4, -4, 3, 3));
-    return pixmap;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& area, const QFont& font) {
-    auto* control = new QLabel(text, parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(area);
-    control->setFont(font);
-    return control;
-}
-
 } // namespace
 
-ResearchPanel::ResearchPanel(QWidget* parent) : QWidget(parent) {
+ResearchPanel::ResearchPanel(QWidget* parent)
+    : GamePanel(parent, Panel, ResearchLayout::Background,
+                {ResearchLayout::LstAmelio, ResearchLayout::AmelioTitle, ResearchLayout::AmelioDesc}) {
     setObjectName(QStringLiteral("ResearchPanel"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(Panel);
     setStyleSheet(QString::fromLatin1(StyleSheet));
 
-    Label1 = label(this, "Label1", QStringLiteral("Améliorations"), ResearchLayout::Label1,
-                   GameFont(QStringLiteral("Neuropol X Free"), 20.25, true));
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1 = addTitle("Label1", QStringLiteral("Améliorations"), ResearchLayout::Label1);
 
     LstAmelio = new StockSelection(this);
     LstAmelio->setObjectName(QStringLiteral("LstAmelio"));
     LstAmelio->setGeometry(ResearchLayout::LstAmelio);
 
-    AmelioTitle = label(this, "AmelioTitle", QString(), ResearchLayout::AmelioTitle,
-                        GameFont(QStringLiteral("Neuropol X Free"), 15.75, true));
+    AmelioTitle = addLabel("AmelioTitle", QString(), ResearchLayout::AmelioTitle,
+                           GameFont(QStringLiteral("Neuropol X Free"), 15.75, true));
     AmelioTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    AmelioDesc = label(this, "AmelioDesc", QString(), ResearchLayout::AmelioDesc,
-                       GameFont(QStringLiteral("Neuropol X Free"), 9.75));
-    AmelioDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AmelioDesc->setWordWrap(true);
+    AmelioDesc = addReading("AmelioDesc", ResearchLayout::AmelioDesc);
 
     BntAmelio = new Bouton(this);
     BntAmelio->setObjectName(QStringLiteral("BntAmelio"));
@@ -79,8 +51,8 @@ ResearchPanel::ResearchPanel(QWidget* parent) : QWidget(parent) {
     frame->setObjectName(QStringLiteral("Shape2"));
     frame->setGeometry(ResearchLayout::Shape2);
     Shape2 = frame;
-    TmpAmel = label(this, "TmpAmel", QString::fromLatin1(AmelioClockIdle), ResearchLayout::TmpAmel,
-                    GameFont(QStringLiteral("DS-Digital"), 26.25, true));
+    TmpAmel = addLabel("TmpAmel", QString::fromLatin1(AmelioClockIdle), ResearchLayout::TmpAmel,
+                       GameFont(QStringLiteral("DS-Digital"), 26.25, true));
     TmpAmel->setAlignment(Qt::AlignCenter);
 
     TmrAmelio = new Timer(this);
@@ -123,14 +95,6 @@ void ResearchPanel::TmrAmelio_Timer() {
     const AmelioTickReport report = TickAmelio(LstAmelio->Selected());
     if (report.selectedSeconds) TmpAmel->setText(FormatAmelioClock(*report.selectedSeconds));
     if (report.list) fill(*report.list);
-}
-
-QPixmap ResearchPanel::Background() {
-    return GamePicture(QString::fromLatin1(ResearchLayout::Background), plainBackground);
-}
-
-void ResearchPanel::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, Background());
 }
 
 } // namespace ovs

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "research/Mod_Amelio.h"
-
-#include <QPixmap>
-#include <QWidget>
+#include "widgets/GamePanel.h"
 
 class QLabel;
 
@@ -17,7 +15,7 @@ class Timer;
 // description of the one clicked, "Lancer", and the digital clock of a running research. Its clock
 // timer drives the whole research engine, once a second, whether the panel shows or not.
 // It fills its 800 x 600 panel and draws the panel's picture itself.
-class ResearchPanel : public QWidget {
+class ResearchPanel : public GamePanel {
     Q_OBJECT
 public:
     explicit ResearchPanel(QWidget* parent = nullptr);
@@ -30,9 +28,6 @@ public:
     void BntAmelio_Click();
     void TmrAmelio_Timer();
 
-    // The panel's picture, from the game folder or drawn when missing.
-    static QPixmap Background();
-
     // The controls, as the panel names them.
     QLabel* Label1 = nullptr;
     StockSelection* LstAmelio = nullptr;
@@ -43,9 +38,6 @@ public:
     QLabel* TmpAmel = nullptr;
     // 1000 ms, running from creation; the cheat console changes its interval.
     Timer* TmrAmelio = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fill(const AmelioList& items);

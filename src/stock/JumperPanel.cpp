@@ -8,10 +8,8 @@
 #include "stock/StockSelection.h"
 #include "stock/StokcSelect.h"
 #include "stock/TransfertButton.h"
-#include "widgets/KitArt.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <limits>
@@ -23,23 +21,10 @@ namespace {
 using namespace JumperLayout;
 
 const char* const StyleSheet = R"(
-QLabel#Label4 { color: #dff8ff; background: transparent; }
 QLabel#JumperTitle { color: #bff6ff; background: transparent; }
-QLabel#LargeDescriptioJumper { color: #e0e0e0; background: black; border: 1px solid #2fa3bf; padding: 8px 12px; }
 QProgressBar#PBjumper { background: #020c14; border: 1px solid #1f6f84; border-radius: 3px; }
 QProgressBar#PBjumper::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6fe6ff, stop:1 #1a8fb0); }
 )";
-
-// Without the panel's picture: a dark plate with the controls' places outlined.
-QPixmap plainBackground() {
-    QPixmap pixmap(Panel);
-    pixmap.fill(QColor(4, 16, 28));
-    QPainter p(&pixmap);
-    p.setPen(QColor(30, 110, 130));
-    for (const QRect& area : {SSJump, SSCity, Bay, JumperButtons})
-        p.drawRect(area.adjusted(-4, -4, 3, 3));
-    return pixmap;
-}
 
 void fill(StockSelection* list, const std::vector<HangarLists::GoodsItem>& items) {
     list->ClearAll();
@@ -55,25 +40,16 @@ StockSelection* list(QWidget* parent, const char* name, const QRect& area) {
     return control;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& area, const QFont& font) {
-    auto* control = new QLabel(text, parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(area);
-    control->setFont(font);
-    return control;
-}
-
 } // namespace
 
-JumperPanel::JumperPanel(QWidget* parent) : QWidget(parent) {
+JumperPanel::JumperPanel(QWidget* parent)
+    : GamePanel(
+          parent, Panel, JumperLayout::Background,
+          {JumperLayout::SSJump, JumperLayout::SSCity, JumperLayout::Bay, JumperLayout::JumperButtons}) {
     setObjectName(QStringLiteral("JumperPanel"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(Panel);
     setStyleSheet(QString::fromLatin1(StyleSheet));
 
-    Label4 = label(this, "Label4", QStringLiteral("Jumpers"), JumperLayout::Label4,
-                   GameFont(QStringLiteral("Neuropol X Free"), 20.25, true));
-    Label4->setAlignment(Qt::AlignCenter);
+    Label4 = addTitle("Label4", QStringLiteral("Jumpers"), JumperLayout::Label4);
     SSJump = list(this, "SSJump", JumperLayout::SSJump);
     SSCity = list(this, "SSCity", JumperLayout::SSCity);
 
@@ -84,14 +60,10 @@ JumperPanel::JumperPanel(QWidget* parent) : QWidget(parent) {
     StokcSelect1->setColorBox(Qt::black);
     StokcSelect1->hide();
 
-    JumperTitle = label(this, "JumperTitle", QStringLiteral("Jumper n°1"), JumperLayout::JumperTitle,
-                        GameFont(QStringLiteral("Neuropol X Free"), 12, true));
+    JumperTitle = addLabel("JumperTitle", QStringLiteral("Jumper n°1"), JumperLayout::JumperTitle,
+                           GameFont(QStringLiteral("Neuropol X Free"), 12, true));
     JumperTitle->setAlignment(Qt::AlignCenter);
-    LargeDescriptioJumper =
-        label(this, "LargeDescriptioJumper", QString(), JumperLayout::LargeDescriptioJumper,
-              GameFont(QStringLiteral("Neuropol X Free"), 9.75));
-    LargeDescriptioJumper->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LargeDescriptioJumper->setWordWrap(true);
+    LargeDescriptioJumper = addReading("LargeDescriptioJumper", JumperLayout::LargeDescriptioJumper);
 
     PBjumper = new QProgressBar(this);
     PBjumper->setObjectName(QStringLiteral("PBjumper"));
@@ -179,14 +151,6 @@ void JumperPanel::Transfertjumper_TransfertClick() {
 
 void JumperPanel::Command1_Click() {
     SSJump->AddNew(RandomBetween(1, 11), QStringLiteral("1"), QColor(255, 0, 0));
-}
-
-QPixmap JumperPanel::Background() {
-    return GamePicture(QString::fromLatin1(JumperLayout::Background), plainBackground);
-}
-
-void JumperPanel::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, Background());
 }
 
 } // namespace ovs

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "widgets/GamePanel.h"
+
 #include <array>
 
 class QLabel;
@@ -18,7 +18,7 @@ class TransfertButton;
 // right, a detail tile and a description in the middle, the six jumper tiles below. A viewer:
 // nothing moves between the city and a jumper. It fills its 800 x 600 panel and draws the panel's
 // picture itself.
-class JumperPanel : public QWidget {
+class JumperPanel : public GamePanel {
     Q_OBJECT
 public:
     explicit JumperPanel(QWidget* parent = nullptr);
@@ -35,9 +35,6 @@ public:
     void Transfertjumper_TransfertClick();
     void Command1_Click();
 
-    // The panel's picture, from the game folder or drawn when missing.
-    static QPixmap Background();
-
     // The controls, as the panel names them.
     QLabel* Label4 = nullptr;
     StockSelection* SSJump = nullptr;
@@ -49,9 +46,6 @@ public:
     std::array<StokcSelect*, 6> JumperBut{};
     TransfertButton* Transfertjumper = nullptr;
     QPushButton* Command1 = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The detail tile and description for the good whose tag the list holds; `cargo` takes the

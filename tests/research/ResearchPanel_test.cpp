@@ -1,10 +1,15 @@
 #include "research/AmelioSupport.h"
+#include "research/ResearchLayout.h"
 #include "research/ResearchPanel.h"
+#include "runtime/Paths.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Timer.h"
+#include "shell/GameFonts.h"
 #include "stock/StockSelection.h"
 #include "stock/StokcSelect.h"
+#include "support/PanelShowcase.h"
 #include "widgets/Bouton.h"
+#include "widgets/KitArt.h"
 #include "widgets/Mouse.h"
 
 #include <QLabel>
@@ -169,6 +174,32 @@ TEST_F(ResearchPanelTest, TheClockRunsFromCreationEvenHiddenAndFollowsTheCheatIn
     EXPECT_EQ(AmelioTable[0].Seconds, 300);
     waitMs(1);
     EXPECT_EQ(AmelioTable[0].Seconds, 299);
+}
+
+// The shipped research tree a few minutes into a game, over the panel's own picture. To look at
+// it: OVS_SHOWCASE_DIR=/tmp test_research --gtest_filter=ResearchPanelTest.Showcase*
+TEST_F(ResearchPanelTest, ShowcaseTheShippedTreeOverItsHalls) {
+    SetProgramFolder(QStringLiteral(OVS_GAME_DIR));
+    LoadGameFonts();
+    EXPECT_EQ(ReadPicture(GamePath(QString::fromLatin1(ResearchLayout::Background))).size(),
+              ResearchLayout::Panel)
+        << "the build draws the panel's picture";
+    ASSERT_TRUE(LoadAmelioCatalogue());
+    panel.ListAmelio();
+    panel.TmrAmelio->setInterval(10);
+    select("AC0111");
+    launch();
+    waitMs(620);
+    for (const char* code : {"AG0111", "AJ0111", "AC0112"}) {
+        select(code);
+        launch();
+    }
+    waitMs(250);
+    EXPECT_EQ(clock(), QStringLiteral("00:01:35"));
+    Showcase(panel, QStringLiteral("research"));
+    ExpectLaidOut(panel, {panel.Label1, panel.LstAmelio, panel.AmelioTitle, panel.AmelioDesc, panel.Shape2,
+                          panel.BntAmelio});
+    EXPECT_TRUE(panel.Shape2->geometry().contains(panel.TmpAmel->geometry()));
 }
 
 } // namespace

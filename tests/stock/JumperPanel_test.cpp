@@ -1,13 +1,18 @@
+#include "runtime/Paths.h"
 #include "runtime/Random.h"
 #include "runtime/Seam.h"
+#include "shell/GameFonts.h"
 #include "stock/CityStock.h"
 #include "stock/HangarLists.h"
 #include "stock/JumperFleet.h"
+#include "stock/JumperLayout.h"
 #include "stock/JumperPanel.h"
 #include "stock/StockSelection.h"
 #include "stock/StokcSelect.h"
 #include "stock/TransfertButton.h"
 #include "support/GameFolder.h"
+#include "support/PanelShowcase.h"
+#include "widgets/KitArt.h"
 #include "widgets/Mouse.h"
 
 #include <QLabel>
@@ -168,6 +173,29 @@ TEST_F(JumperPanelTest, TheHiddenTestButtonAddsARandomItemWhoseDetailKeepsTheLas
 
     panel.Transfertjumper_TransfertClick();
     EXPECT_EQ(items(panel.SSCity).size(), 6) << "the arrow moves nothing";
+}
+
+// A new player's hangar with the first jumper and the water picked, over the panel's own picture.
+// To look at it: OVS_SHOWCASE_DIR=/tmp test_stock --gtest_filter=JumperPanelTest.Showcase*
+TEST_F(JumperPanelTest, ShowcaseANewHangarOverItsPicture) {
+    SetProgramFolder(QStringLiteral(OVS_GAME_DIR));
+    LoadGameFonts();
+    EXPECT_EQ(ReadPicture(GamePath(QString::fromLatin1(JumperLayout::Background))).size(),
+              JumperLayout::Panel)
+        << "the build draws the panel's picture";
+    panel.ListCityStock();
+    clickTile(panel.JumperBut[0]);
+    clickItem(panel.SSCity, QStringLiteral("Eau"));
+    test::Showcase(panel, QStringLiteral("hangar"));
+    std::vector<const QWidget*> controls = {panel.Label4,
+                                            panel.SSJump,
+                                            panel.SSCity,
+                                            panel.JumperTitle,
+                                            panel.StokcSelect1,
+                                            panel.PBjumper,
+                                            panel.LargeDescriptioJumper};
+    controls.insert(controls.end(), panel.JumperBut.begin(), panel.JumperBut.end());
+    test::ExpectLaidOut(panel, controls);
 }
 
 TEST(HangarTags, ReadTheNumberAtTheStartOfTheTag) {
