@@ -17,6 +17,7 @@
 #include "shell/GameState.h"
 #include "shell/MainScreenLayout.h"
 #include "shell/Module_Res.h"
+#include "shell/ReguleArtLayout.h"
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
 #include "stock/JumperPanel.h"
@@ -151,10 +152,10 @@ void frmDemo::buildPanels() {
     }
 
     LblRegule = label(PictureReguleEnergie, "LblRegule", QStringLiteral("Régulation des stocks"),
-                      QRect(24, 14, 752, 44), GameFont(QStringLiteral("Neuropol X Free"), 20.25, true),
+                      ReguleArtLayout::Title, GameFont(QStringLiteral("Neuropol X Free"), 20.25, true),
                       Qt::AlignCenter);
     LblBientot =
-        label(PictureReguleEnergie, "LblBientot", QStringLiteral("Bientot ..."), QRect(170, 236, 460, 128),
+        label(PictureReguleEnergie, "LblBientot", QStringLiteral("Bientot ..."), ReguleArtLayout::Notice,
               GameFont(QStringLiteral("Neuropol X Free"), 36, true), Qt::AlignCenter);
 
     Research = new ResearchPanel(PicD3D);

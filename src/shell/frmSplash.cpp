@@ -11,6 +11,7 @@
 #include "shell/GameSettings.h"
 #include "shell/Mod_Trans.h"
 #include "shell/Module_Res.h"
+#include "shell/SplashArtLayout.h"
 #include "shell/Version.h"
 #include "shell/frmDemo.h"
 #include "widgets/CtrlMsgBox.h"
@@ -25,13 +26,6 @@
 namespace ovs {
 
 namespace {
-
-// Where the loading screen's controls sit on its 1024 x 768 scene: along the dark band at the foot
-// of every picture.
-constexpr QRect Label2Area{112, 664, 236, 24};
-constexpr QRect Label3Area{348, 664, 564, 24};
-constexpr QRect ProgressArea{112, 698, 800, 18};
-constexpr QRect RevisionArea{832, 734, 80, 20};
 
 const char* const StyleSheet = R"(
 QLabel { background: transparent; color: #bff6ff; }
@@ -70,7 +64,7 @@ frmSplash::frmSplash(QWidget* parent) : SceneForm(QStringLiteral("OVS : Chargeme
         PictureBox* picture = new PictureBox(Scene());
         picture->setObjectName(QStringLiteral("PicStart(%1)").arg(k));
         picture->setPicture(
-            GamePicture(QStringLiteral("Interface\\Loading\\PicStart%1.png").arg(k), drawnPicture));
+            GamePicture(QString::fromLatin1(SplashArtLayout::PicturePattern).arg(k), drawnPicture));
         picture->hide();
         PicStart[k] = picture;
     }
@@ -78,23 +72,23 @@ frmSplash::frmSplash(QWidget* parent) : SceneForm(QStringLiteral("OVS : Chargeme
     const QFont text = GameFont(QStringLiteral("Neuropol X Free"), 9.75, true);
     Label2 = new QLabel(QStringLiteral("Chargement en cours : "), Scene());
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(Label2Area);
+    Label2->setGeometry(SplashArtLayout::Label2);
     Label2->setFont(text);
     Label3 = new QLabel(QStringLiteral("Chargement des fichiers textures ..."), Scene());
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Label3Area);
+    Label3->setGeometry(SplashArtLayout::Label3);
     Label3->setFont(text);
 
     ProgressBar1 = new QProgressBar(Scene());
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(ProgressArea);
+    ProgressBar1->setGeometry(SplashArtLayout::ProgressBar1);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
     revisionlbl = new QLabel(Scene());
     revisionlbl->setObjectName(QStringLiteral("revisionlbl"));
-    revisionlbl->setGeometry(RevisionArea);
+    revisionlbl->setGeometry(SplashArtLayout::Revisionlbl);
     revisionlbl->setFont(GameFont(QStringLiteral("DS-Digital"), 11.25));
     revisionlbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
