@@ -49,18 +49,6 @@ void DispLogOnAFullLog(benchmark::State& state) {
 }
 BENCHMARK(DispLogOnAFullLog)->Unit(benchmark::kMicrosecond);
 
-// CPU used during one second of real time, as a share of one core ("cpu_share_%").
-void measureIdle(benchmark::State& state) {
-    for (auto _ : state) {
-        const double cpuBefore = bench::ProcessCpuSeconds();
-        const qint64 wallBefore = Scheduler::instance().now();
-        Pause(1000);
-        const double cpu = bench::ProcessCpuSeconds() - cpuBefore;
-        const double wall = static_cast<double>(Scheduler::instance().now() - wallBefore) / 1000.0;
-        state.counters["cpu_share_%"] = 100.0 * cpu / wall;
-    }
-}
-
 // The main screen once loaded, nothing touched: its timers run (the keyboard watcher every 30 ms,
 // the message line every 40 ms, the research clock every second). Target: under 3 % of a core.
 void IdleMainScreen(benchmark::State& state) {
@@ -70,7 +58,7 @@ void IdleMainScreen(benchmark::State& state) {
     demo.KBC->setSurveillance(true);
     demo.DispLog(BannerText());
     demo.CtrlMsgBox->setText(BannerText() + QStringLiteral(" ").repeated(400)); // still crossing
-    measureIdle(state);
+    bench::MeasureIdleSecond(state);
 }
 BENCHMARK(IdleMainScreen)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +75,7 @@ void IdleBareWindowWithTheSameTimers(benchmark::State& state) {
         timers.back()->setInterval(interval);
         timers.back()->setEnabled(true);
     }
-    measureIdle(state);
+    bench::MeasureIdleSecond(state);
 }
 BENCHMARK(IdleBareWindowWithTheSameTimers)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,11 @@
 namespace ovs::test {
 namespace {
 
+// A new player, Alpha, made on the roster and launched; the main screen shows.
+const QStringList NewPlayerAlphaLaunched{
+    "answer Alpha", "click NewPlayer", "select LstPlayer Alpha", "key Touche_Entrer", "wait 7000",
+};
+
 // Whole games played through the real screens by scripted play, on the virtual clock.
 class ScenarioTest : public ::testing::Test {
 protected:
@@ -78,18 +83,13 @@ TEST_F(ScenarioTest, ANewPlayerResearchesWithTheCheatOpensTheGateAndTheHangarAnd
     QElapsedTimer wall;
     wall.start();
     startProgram();
-    ASSERT_TRUE(play({
-        "answer Alpha",
-        "click NewPlayer",
-        "select LstPlayer Alpha",
-        "key Touche_Entrer",
-        "wait 7000",
-        "key Touche_F1",
-        "key Touche_F2",
-        "key Touche_F3",
-        "key Touche_F4",
-        "key Touche_F6",
-    }));
+    ASSERT_TRUE(play(NewPlayerAlphaLaunched + QStringList{
+                                                  "key Touche_F1",
+                                                  "key Touche_F2",
+                                                  "key Touche_F3",
+                                                  "key Touche_F4",
+                                                  "key Touche_F6",
+                                              }));
     ASSERT_TRUE(roster->Game());
     EXPECT_FALSE(roster->isVisible());
     EXPECT_EQ(shownPanel(), nullptr) << "nothing opens before its research";
@@ -147,18 +147,13 @@ TEST_F(ScenarioTest, ANewPlayerResearchesWithTheCheatOpensTheGateAndTheHangarAnd
 
 TEST_F(ScenarioTest, TheNextLaunchResumesResearchWhereItStopped) {
     startProgram();
-    ASSERT_TRUE(play({
-        "answer Alpha",
-        "click NewPlayer",
-        "select LstPlayer Alpha",
-        "key Touche_Entrer",
-        "wait 7000",
-        "key Touche_F5",
-        "select LstAmelio AC0311",
-        "click BntAmelio",
-        "wait 30000",
-        "quit",
-    }));
+    ASSERT_TRUE(play(NewPlayerAlphaLaunched + QStringList{
+                                                  "key Touche_F5",
+                                                  "select LstAmelio AC0311",
+                                                  "click BntAmelio",
+                                                  "wait 30000",
+                                                  "quit",
+                                              }));
     ASSERT_TRUE(ended);
     const AmelioRecord first = saved("AC0311");
     EXPECT_EQ(first.State, AmelioState::Researching);
