@@ -25,7 +25,7 @@ struct ProgramEnded {};
 [[noreturn]] void EndProgram();
 // True once the program is ending.
 bool ProgramEnding();
-// Forgets an end caught by a test, so that the next game may run.
+// Forgets an earlier end: for tests, which play many games in one process.
 void ResetProgramEnding();
 
 } // namespace ovs
