@@ -1,5 +1,7 @@
 #include "engine/BromKeyboard.h"
 #include "engine/KeyBoardControl.h"
+#include "media/FrmVideo.h"
+#include "media/Mod_Video.h"
 #include "media/Sound.h"
 #include "research/AmelioSupport.h"
 #include "research/ResearchPanel.h"
@@ -299,6 +301,7 @@ TEST_F(MainScreenTest, TheSelfDestructEndingPlaysItsVideoOnceAndEndsWithoutSavin
     EXPECT_TRUE(videos.log.filter("play")[0].endsWith("Movies/auto.avi"))
         << videos.log.join(" | ").toStdString();
     EXPECT_FALSE(folder.exists("Save/Alpha")) << "the ending saves nothing";
+    delete Mod_Video::VideoForm(); // the end left it open
 }
 
 TEST_F(MainScreenTest, EveryPartSitsOnTheSceneWhereItsArtExpectsIt) {
