@@ -56,10 +56,8 @@ int ScriptRunner::RunVirtualClock() {
             Scheduler::instance().wait(DriveSliceMs);
     } catch (const ProgramEnded&) {
         gameEnded_ = true;
-    } catch (const ScriptError&) {
-        return 2;
     }
-    return 0;
+    return error_ ? 2 : 0;
 }
 
 void ScriptRunner::performFrom(std::size_t index) {
@@ -69,6 +67,7 @@ void ScriptRunner::performFrom(std::size_t index) {
             if (self) self->performFrom(next);
         });
     };
+    if (finished_) return; // stopped by an error
     if (index >= script_.actions.size()) {
         finished_ = true;
         return;
@@ -107,33 +106,34 @@ void ScriptRunner::perform(const ScriptPlay::Action& action) {
     case Command::Type:
         PlayerInput::Type(action.text, finder_.NewestWindow());
         break;
-    case Command::Click: {
-        QWidget* target = control(action.control);
-        PlayerInput::Click(target, pointIn(target, action.at));
-        break;
-    }
+    case Command::Click:
     case Command::DblClick: {
         QWidget* target = control(action.control);
-        PlayerInput::DoubleClick(target, pointIn(target, action.at));
+        const std::optional<QPoint> at = target ? pointIn(target, action.at) : std::nullopt;
+        if (!at) break;
+        if (action.command == Command::Click)
+            PlayerInput::Click(target, *at);
+        else
+            PlayerInput::DoubleClick(target, *at);
         break;
     }
     case Command::Drag: {
         QWidget* target = control(action.control);
-        pointIn(target, action.from);
-        pointIn(target, action.to);
-        PlayerInput::Drag(target, action.from, action.to);
+        if (target && pointIn(target, action.from) && pointIn(target, action.to))
+            PlayerInput::Drag(target, action.from, action.to);
         break;
     }
     case Command::Select:
-        select(control(action.control), action.text);
+        if (QWidget* target = control(action.control)) select(target, action.text);
         break;
     case Command::Answer:
         answers_.push_back(action);
         break;
     case Command::Shot: {
         QWidget* window = finder_.NewestWindow();
-        if (!window) fail(QStringLiteral("no window to take a picture of"));
-        if (!window->grab().save(outputPath(action.text), "PNG"))
+        if (!window)
+            fail(QStringLiteral("no window to take a picture of"));
+        else if (!window->grab().save(outputPath(action.text), "PNG"))
             fail(QStringLiteral("cannot write %1").arg(outputPath(action.text)));
         break;
     }
@@ -141,7 +141,10 @@ void ScriptRunner::perform(const ScriptPlay::Action& action) {
         frmDemo* game = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* form = qobject_cast<frmDemo*>(window)) game = form;
-        if (!game) fail(QStringLiteral("there is no event log before the main screen"));
+        if (!game) {
+            fail(QStringLiteral("there is no event log before the main screen"));
+            break;
+        }
         QFile file(outputPath(action.text));
         if (!file.open(QIODevice::WriteOnly) || file.write(game->Log().Text().toUtf8()) < 0)
             fail(QStringLiteral("cannot write %1").arg(file.fileName()));
@@ -157,33 +160,40 @@ void ScriptRunner::perform(const ScriptPlay::Action& action) {
 }
 
 void ScriptRunner::fail(const QString& message) {
+    if (error_) return;
     error_ = ScriptError{currentLine_, message};
     std::fprintf(stderr, "%s\n", qPrintable(error_->text()));
     if (exitOnError_) {
         std::fflush(nullptr);
         std::_Exit(2);
     }
-    throw *error_;
+    // No unwinding from here: the error may sit inside the window system's event delivery.
+    finished_ = true;
 }
 
-QWidget* ScriptRunner::control(const QString& name) const {
+QWidget* ScriptRunner::control(const QString& name) {
     QWidget* found = finder_.Find(name);
-    auto* self = const_cast<ScriptRunner*>(this);
-    if (!found) self->fail(QStringLiteral("unknown control \"%1\"").arg(name));
-    if (!found->isVisible()) self->fail(QStringLiteral("the control \"%1\" is not showing").arg(name));
+    if (!found) {
+        fail(QStringLiteral("unknown control \"%1\"").arg(name));
+        return nullptr;
+    }
+    if (!found->isVisible()) {
+        fail(QStringLiteral("the control \"%1\" is not showing").arg(name));
+        return nullptr;
+    }
     return found;
 }
 
-QPoint ScriptRunner::pointIn(QWidget* control, const std::optional<QPoint>& at) const {
+std::optional<QPoint> ScriptRunner::pointIn(QWidget* control, const std::optional<QPoint>& at) {
     if (!at) return control->rect().center();
-    if (!control->rect().contains(*at))
-        const_cast<ScriptRunner*>(this)->fail(QStringLiteral("%1 %2 is outside \"%3\" (%4 x %5 pixels)")
-                                                  .arg(at->x())
-                                                  .arg(at->y())
-                                                  .arg(control->objectName())
-                                                  .arg(control->width())
-                                                  .arg(control->height()));
-    return *at;
+    if (control->rect().contains(*at)) return *at;
+    fail(QStringLiteral("%1 %2 is outside \"%3\" (%4 x %5 pixels)")
+             .arg(at->x())
+             .arg(at->y())
+             .arg(control->objectName())
+             .arg(control->width())
+             .arg(control->height()));
+    return std::nullopt;
 }
 
 void ScriptRunner::select(QWidget* control, const QString& text) {
@@ -204,6 +214,7 @@ void ScriptRunner::select(QWidget* control, const QString& text) {
         }
     } else {
         fail(QStringLiteral("\"%1\" is not a list").arg(control->objectName()));
+        return;
     }
     fail(QStringLiteral("no line \"%1\" in \"%2\"").arg(text, control->objectName()));
 }
@@ -227,8 +238,9 @@ QString ScriptRunner::outputPath(const QString& file) const {
 MsgResult ScriptRunner::MsgBox(const QString& text, MsgIcon icon, const QString& title, MsgButtons buttons) {
     if (exitOnError_) std::printf("[%s] %s\n", qPrintable(title), qPrintable(text));
     if (answers_.empty()) {
-        if (virtualClock_) fail(QStringLiteral("a message box the script did not answer: \"%1\"").arg(text));
-        return previousDialogs_.MsgBox(text, icon, title, buttons);
+        if (!virtualClock_) return previousDialogs_.MsgBox(text, icon, title, buttons);
+        fail(QStringLiteral("a message box the script did not answer: \"%1\"").arg(text));
+        return MsgResult::Cancel;
     }
     const ScriptPlay::Action answer = answers_.front();
     answers_.pop_front();
@@ -236,13 +248,15 @@ MsgResult ScriptRunner::MsgBox(const QString& text, MsgIcon icon, const QString&
     if (answer.text == u"Cancel") return MsgResult::Cancel;
     currentLine_ = answer.line;
     fail(QStringLiteral("a message box (\"%1\") takes OK or Cancel").arg(text));
+    return MsgResult::Cancel;
 }
 
 std::optional<QString> ScriptRunner::InputBox(const QString& prompt, const QString& title,
                                               const QString& defaultAnswer) {
     if (answers_.empty()) {
-        if (virtualClock_) fail(QStringLiteral("a prompt the script did not answer: \"%1\"").arg(prompt));
-        return previousDialogs_.InputBox(prompt, title, defaultAnswer);
+        if (!virtualClock_) return previousDialogs_.InputBox(prompt, title, defaultAnswer);
+        fail(QStringLiteral("a prompt the script did not answer: \"%1\"").arg(prompt));
+        return std::nullopt;
     }
     const ScriptPlay::Action answer = answers_.front();
     answers_.pop_front();

@@ -29,8 +29,8 @@ public:
     ScriptRunner(ScriptPlay::Script script, const QDir& folder, bool virtualClock);
     ~ScriptRunner() override;
 
-    // An error leaves the process at once with status 2 (the game), or is thrown as ScriptError
-    // (tests).
+    // An error leaves the process at once with status 2 (the game); otherwise (tests) the script
+    // stops there, the game's handler goes on with a cancelled box, and RunVirtualClock returns 2.
     void setExitOnError(bool exit) { exitOnError_ = exit; }
 
     // Schedules the first action for now on the game clock.
@@ -47,9 +47,12 @@ private:
     // Performs actions from `index` on until one takes game time.
     void performFrom(std::size_t index);
     void perform(const ScriptPlay::Action& action);
-    [[noreturn]] void fail(const QString& message);
-    QWidget* control(const QString& name) const;
-    QPoint pointIn(QWidget* control, const std::optional<QPoint>& at) const;
+    // Reports the error of the current line and stops the script.
+    void fail(const QString& message);
+    // The showing control of that name, or null after failing.
+    QWidget* control(const QString& name);
+    // The point in the control (its centre when unset), or nothing after failing.
+    std::optional<QPoint> pointIn(QWidget* control, const std::optional<QPoint>& at);
     void select(QWidget* control, const QString& text);
     void quit();
     QString outputPath(const QString& file) const;

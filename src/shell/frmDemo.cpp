@@ -29,6 +29,7 @@
 #include "widgets/PictureBox.h"
 #include "widgets/TextBoxes.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
@@ -146,7 +147,8 @@ void frmDemo::buildPanels() {
         panel->setObjectName(QString::fromLatin1(name));
         panel->setGeometry(Layout::Panels);
         const QString file = QStringLiteral("Interface\\Panels\\%1.png").arg(QString::fromLatin1(name));
-        panel->setPicture(GamePicture(file, [&] { return drawnPanel(QString::fromUtf8(title)); }));
+        const QString caption = QString::fromUtf8(title);
+        panel->setPicture(GamePicture(file, [&caption] { return drawnPanel(caption); }));
         panel->hide();
         panels_[k++] = panel;
     }
@@ -312,6 +314,11 @@ void frmDemo::QuitGame() {
     SaveCityStock(CityStock, CurrentPlayer);
     SaveAmelio(CurrentPlayer);
     EndProgram();
+}
+
+void frmDemo::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    QuitGame();
 }
 
 void frmDemo::KBC_KeyPress(const QString& keys) {

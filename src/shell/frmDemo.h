@@ -139,6 +139,10 @@ public:
     ovs::Sound* Sound = nullptr;
     KeyBoardControl* KBC = nullptr;
 
+protected:
+    // The desktop's own close (a key of the window manager) quits as "Quitter" does: nothing lost.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildPanels();
     void buildButtons();

@@ -24,6 +24,7 @@
 #include "widgets/PictureBox.h"
 #include "widgets/TextBoxes.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -233,9 +234,14 @@ TEST_F(MainScreenTest, TheSoundSwitchTurnsTheEffectsAndTheLampOffAndOn) {
     EXPECT_EQ(demo->LightSound->Switch(), 1);
 }
 
-TEST_F(MainScreenTest, QuitterAndEscapeSaveThePlayerRestoreTheDisplayAndEnd) {
-    for (const bool escape : {false, true}) {
-        SCOPED_TRACE(escape ? "Escape" : "Quitter");
+// The desktop's close of the window, as the window system delivers it to the screen.
+struct DesktopClose : frmDemo {
+    using frmDemo::closeEvent;
+};
+
+TEST_F(MainScreenTest, QuitterEscapeAndTheDesktopsCloseSaveThePlayerRestoreTheDisplayAndEnd) {
+    for (const char* way : {"Quitter", "Escape", "close"}) {
+        SCOPED_TRACE(way);
         QDir(folder.path("Save")).removeRecursively();
         program.ends = 0;
         display.changes.clear();
@@ -243,10 +249,15 @@ TEST_F(MainScreenTest, QuitterAndEscapeSaveThePlayerRestoreTheDisplayAndEnd) {
         AmelioTable.setState(0, S::Researching);
         AmelioTable.setSeconds(0, 42);
         JumperFleet(6).Cargo[0] = {2, 7, 0};
-        if (escape)
-            EXPECT_THROW(demo->KBC_KeyPress(QStringLiteral(" [Touche_Echap]")), ProgramEnded);
-        else
+        if (way == std::string("Quitter")) {
             EXPECT_THROW(emit demo->bouton1->Click(), ProgramEnded);
+        } else if (way == std::string("Escape")) {
+            EXPECT_THROW(demo->KBC_KeyPress(QStringLiteral(" [Touche_Echap]")), ProgramEnded);
+        } else {
+            QCloseEvent close;
+            void (frmDemo::*closeEvent)(QCloseEvent*) = &DesktopClose::closeEvent;
+            EXPECT_THROW((demo.get()->*closeEvent)(&close), ProgramEnded);
+        }
         EXPECT_EQ(program.ends, 1);
         EXPECT_EQ(display.changes, (QStringList{"1024x768x24", "1280x1024x24"}))
             << "the desktop's size again";
