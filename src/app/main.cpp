@@ -1,11 +1,18 @@
+#include "media/AlsaMixer.h"
 #include "media/MediaBackend.h"
+#include "media/QtSoundDevice.h"
+#include "media/QtVideoPlayer.h"
+#include "runtime/QtDialogs.h"
+#include "runtime/QtProgram.h"
 #include "runtime/Scheduler.h"
+#include "runtime/Seam.h"
+#include "shell/DesktopDisplay.h"
 #include "shell/FrmLoadPlayer.h"
-#include "shell/GameFonts.h"
 #include "shell/GameStyle.h"
 #include "shell/ScriptPlay.h"
 #include "shell/ScriptRunner.h"
 #include "shell/Version.h"
+#include "widgets/GameFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,6 +69,16 @@ std::optional<ovs::ScriptPlay::Script> readScript(const QString& path) {
     return script;
 }
 
+// The real services behind the game's seams; everything else runs the same under tests.
+void installPlatform() {
+    ovs::Seam<ovs::Dialogs>::install(ovs::MakeQtDialogs());
+    ovs::Seam<ovs::Program>::install(ovs::MakeQtProgram());
+    ovs::Seam<ovs::SoundDevice>::install(ovs::MakeQtSoundDevice());
+    ovs::Seam<ovs::VideoPlayers>::install(ovs::MakeQtVideoPlayers());
+    ovs::Seam<ovs::Mixer>::install(ovs::MakeAlsaMixer());
+    ovs::Seam<ovs::DisplaySettings>::install(ovs::MakeDesktopDisplay());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +93,7 @@ int main(int argc, char** argv) {
     ovs::PrepareMediaBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OVS"));
+    installPlatform();
     QApplication::setApplicationVersion(QStringLiteral("1.0.%1").arg(ovs::Revision));
 
     const std::optional<Options> options = readOptions(QApplication::arguments());

@@ -2,27 +2,28 @@
 
 #include "runtime/Seam.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <QCoreApplication>
 
 namespace ovs {
 
 namespace {
 bool ending = false;
 
-// Leaving the process is the only way to stop at once from inside nested waits: unwinding through
-// the window system's event dispatch is not possible. Every save is complete and closed by then.
-class ProcessProgram final : public Program {
+class CoreProgram final : public Program {
 public:
     void End() override {
-        std::fflush(nullptr);
-        std::_Exit(0);
+        MarkEnding();
+        QCoreApplication::exit(0);
     }
 };
 } // namespace
 
 std::unique_ptr<Program> Program::makeDefault() {
-    return std::make_unique<ProcessProgram>();
+    return std::make_unique<CoreProgram>();
+}
+
+void Program::MarkEnding() {
+    ending = true;
 }
 
 void EndProgram() {

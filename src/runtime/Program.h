@@ -13,7 +13,12 @@ public:
     // test's) has EndProgram throw ProgramEnded instead.
     virtual void End() = 0;
 
+    // Without a window system: leaves the event loop.
     static std::unique_ptr<Program> makeDefault();
+
+protected:
+    // From now on long waits give up.
+    static void MarkEnding();
 };
 
 // What EndProgram throws when the program's End returned: it unwinds every handler and every wait

@@ -1,4 +1,4 @@
-#include "shell/Module_Res.h"
+#include "shell/DesktopDisplay.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,7 +7,6 @@ namespace ovs {
 
 namespace {
 
-// The desktop as it is. A change of mode is not applied: the game covers the screen instead.
 class DesktopDisplay final : public DisplaySettings {
 public:
     DisplayMode Current() override {
@@ -21,7 +20,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<DisplaySettings> DisplaySettings::makeDefault() {
+std::unique_ptr<DisplaySettings> MakeDesktopDisplay() {
     return std::make_unique<DesktopDisplay>();
 }
 

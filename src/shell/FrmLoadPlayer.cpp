@@ -3,18 +3,19 @@
 #include "media/Mod_Video.h"
 #include "runtime/Dialogs.h"
 #include "runtime/GameError.h"
+#include "runtime/Mod_MkDir.h"
 #include "runtime/Paths.h"
 #include "runtime/Program.h"
 #include "runtime/mod_dodo.h"
-#include "shell/GameFonts.h"
-#include "shell/Mod_MkDir.h"
 #include "shell/Module_Ini.h"
 #include "shell/NewPlayer.h"
 #include "shell/PlayerLaunch.h"
 #include "shell/Roster.h"
 #include "shell/RosterLayout.h"
 #include "shell/frmDemo.h"
+#include "shell/frmSplash.h"
 #include "widgets/BlackForm.h"
+#include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/PictureBox.h"
 
@@ -61,7 +62,8 @@ QPixmap plainPanel(const QColor& glow, const QRect& lit) {
 }
 
 QPixmap loadFace(const QString& name, const QColor& glow, const QRect& lit) {
-    return GamePicture(QStringLiteral("Interface\\Roster\\") + name, [&] { return plainPanel(glow, lit); });
+    return GamePicture(QStringLiteral("Interface\\Roster\\") + name, RosterLayout::Panel,
+                       [&] { return plainPanel(glow, lit); });
 }
 
 const char* const StyleSheet = R"(
@@ -295,7 +297,9 @@ void FrmLoadPlayer::OVSLunch_Click() {
         setEnabled(true);
     });
     if (!LaunchPlayer(LstPlayer->selectedItems().first()->text())) return;
-    game_ = RunLoading();
+    frmSplash loading;
+    loading.Form_Load();
+    game_ = loading.takeMainScreen();
     close();
 }
 

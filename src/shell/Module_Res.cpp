@@ -2,6 +2,23 @@
 
 #include "runtime/Seam.h"
 
+namespace ovs {
+
+namespace {
+// Without a window system: a desktop of the game's own size, which nothing needs to change.
+class GameSizedDisplay final : public DisplaySettings {
+public:
+    DisplayMode Current() override { return {Module_Res::GameWidth, Module_Res::GameHeight, 32}; }
+    void Change(const DisplayMode&) override {}
+};
+} // namespace
+
+std::unique_ptr<DisplaySettings> DisplaySettings::makeDefault() {
+    return std::make_unique<GameSizedDisplay>();
+}
+
+} // namespace ovs
+
 namespace ovs::Module_Res {
 
 namespace {

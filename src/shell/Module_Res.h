@@ -20,6 +20,7 @@ public:
     virtual DisplayMode Current() = 0;
     virtual void Change(const DisplayMode& mode) = 0;
 
+    // Without a window system: a desktop of the game's size.
     static std::unique_ptr<DisplaySettings> makeDefault();
 };
 

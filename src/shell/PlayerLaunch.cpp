@@ -3,8 +3,6 @@
 #include "research/Mod_Amelio.h"
 #include "runtime/Dialogs.h"
 #include "shell/GameState.h"
-#include "shell/frmDemo.h"
-#include "shell/frmSplash.h"
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
 
@@ -20,12 +18,6 @@ bool LaunchPlayer(const QString& player) {
         return false;
     }
     return true;
-}
-
-std::unique_ptr<frmDemo> RunLoading() {
-    frmSplash splash;
-    splash.Form_Load();
-    return splash.takeMainScreen();
 }
 
 } // namespace ovs

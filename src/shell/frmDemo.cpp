@@ -12,7 +12,6 @@
 #include "runtime/Timer.h"
 #include "runtime/mod_dodo.h"
 #include "shell/CheatConsole.h"
-#include "shell/GameFonts.h"
 #include "shell/GameSettings.h"
 #include "shell/GameState.h"
 #include "shell/MainScreenLayout.h"
@@ -23,6 +22,7 @@
 #include "stock/JumperPanel.h"
 #include "widgets/Bouton.h"
 #include "widgets/CtrlMsgBox.h"
+#include "widgets/GameFonts.h"
 #include "widgets/Interupteur.h"
 #include "widgets/KitArt.h"
 #include "widgets/LightUser.h"
@@ -110,7 +110,7 @@ QRect inside(const QRect& area, const QRect& container) {
 frmDemo::frmDemo(QWidget* parent) : SceneForm(QStringLiteral("OVS:Le Jeu"), parent) {
     setObjectName(QStringLiteral("frmDemo"));
     setStyleSheet(QString::fromLatin1(StyleSheet));
-    Scene()->setPicture(GamePicture(QString::fromLatin1(Layout::ScenePicture), drawnScene));
+    Scene()->setPicture(GamePicture(QString::fromLatin1(Layout::ScenePicture), Layout::Scene, drawnScene));
 
     Sound = new ovs::Sound(this);
     Sound->setObjectName(QStringLiteral("Sound"));
@@ -148,7 +148,8 @@ void frmDemo::buildPanels() {
         panel->setGeometry(Layout::Panels);
         const QString file = QStringLiteral("Interface\\Panels\\%1.png").arg(QString::fromLatin1(name));
         const QString caption = QString::fromUtf8(title);
-        panel->setPicture(GamePicture(file, [&caption] { return drawnPanel(caption); }));
+        panel->setPicture(
+            GamePicture(file, Layout::Panels.size(), [&caption] { return drawnPanel(caption); }));
         panel->hide();
         panels_[k++] = panel;
     }

@@ -7,7 +7,6 @@
 #include "runtime/Paths.h"
 #include "runtime/Random.h"
 #include "runtime/mod_dodo.h"
-#include "shell/GameFonts.h"
 #include "shell/GameSettings.h"
 #include "shell/Mod_Trans.h"
 #include "shell/Module_Res.h"
@@ -15,6 +14,7 @@
 #include "shell/Version.h"
 #include "shell/frmDemo.h"
 #include "widgets/CtrlMsgBox.h"
+#include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/PictureBox.h"
 
@@ -63,8 +63,8 @@ frmSplash::frmSplash(QWidget* parent) : SceneForm(QStringLiteral("OVS : Chargeme
     for (int k = 0; k < PictureCount; ++k) {
         PictureBox* picture = new PictureBox(Scene());
         picture->setObjectName(QStringLiteral("PicStart(%1)").arg(k));
-        picture->setPicture(
-            GamePicture(QString::fromLatin1(SplashArtLayout::PicturePattern).arg(k), drawnPicture));
+        picture->setPicture(GamePicture(QString::fromLatin1(SplashArtLayout::PicturePattern).arg(k),
+                                        SplashArtLayout::Picture, drawnPicture));
         picture->hide();
         PicStart[k] = picture;
     }
