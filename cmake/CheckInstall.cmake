@@ -1,6 +1,8 @@
 # Installs the game into a fresh folder and checks what a player's machine would get: the game, its
 # data with nothing of a developer's games (settings, roster, saves, scratch files), every font
-# reachable, the desktop's files and an icon at each size drawn.
+# reachable, the desktop's files and an icon at each size drawn. Then plays the installed game as a
+# new player would (scripted play, offscreen): a player made on the roster and launched lands in the
+# player's own game folder and is still there after the game is installed again.
 # cmake -DBUILD=<build folder> -DGAME=<game folder> -DPREFIX=<empty folder> -DAPP_ID=<id> -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}" OUTPUT_QUIET RESULT_VARIABLE failed)
@@ -53,6 +55,35 @@ foreach(icon ${icons})
         list(APPEND faults "missing: the ${size} icon")
     endif()
 endforeach()
+
+# Plays a script with the installed game in the player folder "${PREFIX}/home"; false on failure.
+function(play name)
+    string(JOIN "" script ${ARGN})
+    file(WRITE "${PREFIX}/${name}.ovsplay" "${script}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "XDG_DATA_HOME=${PREFIX}/home"
+                            "${PREFIX}/bin/ovs" --script "${PREFIX}/${name}.ovsplay" --virtual-clock
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        set(faults ${faults} "the installed game's ${name} failed (${status}): ${output}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+if(NOT faults)
+    play(first-game "wait 500\nkey Touche_Echap\nanswer Alpha\nclick NewPlayer\nselect LstPlayer Alpha\n"
+                    "key Touche_Entrer\nwait 7000\nquit\n")
+    foreach(file Config/OVS.ovss Save/ListPlayer.ovspl Save/Alpha/amelio.ovssp Save/Alpha/City.ovssp
+                 Save/Alpha/Jumper.ovssp Planet/PJW-OQI.ovsp)
+        if(NOT EXISTS "${PREFIX}/home/ovs/${file}")
+            list(APPEND faults "after a first game, the player's folder lacks ${file}")
+        endif()
+    endforeach()
+    file(GLOB_RECURSE written RELATIVE "${data}" "${data}/Save/*" "${data}/Config/*" "${data}/tmp.tmp")
+    if(NOT written STREQUAL "Config/Sound.ovss;Save/amelio.ovss")
+        list(APPEND faults "the game wrote into its installed data: ${written}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}" OUTPUT_QUIET)
+    play(after-reinstall "wait 500\nkey Touche_Echap\nselect LstPlayer Alpha\nkey Touche_Entrer\nwait 7000\nquit\n")
+endif()
 
 file(REMOVE_RECURSE "${PREFIX}")
 if(faults)

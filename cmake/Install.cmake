@@ -106,11 +106,11 @@ if(OVS_TESTS)
                  COMMAND ${OVS_APPSTREAMCLI} validate --no-net ${CMAKE_BINARY_DIR}/${OVS_APP_ID}.metainfo.xml)
         set_tests_properties(appstream_metainfo PROPERTIES LABELS install)
     endif()
-    add_test(NAME install_layout
+    add_test(NAME installed_game
              COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DGAME=${OVS_GAME_DIR}
                      -DPREFIX=${CMAKE_BINARY_DIR}/install-check -DAPP_ID=${OVS_APP_ID}
                      -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstall.cmake)
-    set_tests_properties(install_layout PROPERTIES LABELS install)
+    set_tests_properties(installed_game PROPERTIES LABELS install)
 endif()
 
 # The Debian package: ovs_<version>_amd64.deb.
