@@ -1,0 +1,28 @@
+#include "gate/HORLOGE.h"
+
+#include "shell/GameFonts.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QVBoxLayout>
+
+namespace ovs {
+
+HORLOGE::HORLOGE(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    setPalette(black);
+
+    timi_ = new QLabel(clock_.Time(), this);
+    timi_->setObjectName(QStringLiteral("timi"));
+    timi_->setFont(GameFont(QStringLiteral("DS-Digital"), 27.75, true));
+    timi_->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(timi_);
+    connect(&clock_, &WormholeClock::CaptionChanged, timi_, &QLabel::setText);
+}
+
+} // namespace ovs
