@@ -30,7 +30,7 @@ QPixmap drawnPlate() {
 
 CartoucheOBV::CartoucheOBV(QWidget* parent) : QWidget(parent) {
     setFixedSize(CartoucheSize);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::PointingHandCursor);
 
     const QRect nameBox = GatePanelLayout::CartoucheName;
