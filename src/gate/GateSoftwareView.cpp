@@ -5,7 +5,6 @@
 #include "runtime/Paths.h"
 #include "runtime/mod_dodo.h"
 #include "shell/GameFonts.h"
-#include "shell/Module_Ini.h"
 #include "widgets/KitArt.h"
 
 #include <QFontMetrics>
@@ -79,13 +78,8 @@ GateSoftwareView::GateSoftwareView(GateDevice& gate, QWidget* parent)
     compose(shown_);
 }
 
-bool GateSoftwareView::fpsSwitch() const {
-    static const QString config = QStringLiteral("\\Config\\OVS.ovss");
-    return IniGetInt(QStringLiteral("GATE"), QStringLiteral("FPS"), 0, ProgramFolder() + config) == 1;
-}
-
 void GateSoftwareView::drawFrame() {
-    const GateScene scene = counter_.frame(gate_, GetTickCount(), fpsSwitch());
+    const GateScene scene = counter_.frame(gate_, GetTickCount(), fpsSwitch_.On());
     if (scene == shown_) return;
     compose(scene);
     update();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gate/FrameRateSwitch.h"
 #include "gate/GateScene.h"
 #include "runtime/Timer.h"
 
@@ -47,11 +48,11 @@ private:
     void compose(const GateScene& scene);
     const QImage& picture(const QString& file, bool keyedWhite);
     const QImage& shield();
-    bool fpsSwitch() const;
 
     GateDevice& gate_;
     Timer Tmr_Gate;
     GateFrameCounter counter_;
+    FrameRateSwitch fpsSwitch_;
     GateScene shown_;
     QImage picture_;
     QHash<QString, QImage> pictures_;
