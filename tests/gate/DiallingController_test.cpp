@@ -254,6 +254,18 @@ TEST(DiallingController, EngageDuringTheSeventhSpinFailsAndLeavesACleanDial) {
     ExpectReady(rig);
 }
 
+TEST(DiallingController, ResetDuringAGlyphsFlightLeavesAnEmptyDialDevice) {
+    DialRig rig;
+    rig.type({9, 6});
+    // The third chevron spins for 1.2 s; its glyph is then in flight.
+    Scheduler::instance().after(1400, [&] { rig.keypad.pressEngage(); });
+    rig.type({33});
+    ExpectReady(rig);
+    rig.type({9});
+    EXPECT_EQ(rig.canvas.landed, (QList<int>{10}));
+    EXPECT_EQ(rig.display.Count(), 2);
+}
+
 TEST(DiallingController, AddressBookDialWhoseGlyphsWereRefusedFails) {
     DialRig rig;
     // An activation after the third glyph takes the chevrons away; the last four are refused.
