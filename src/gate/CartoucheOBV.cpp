@@ -96,6 +96,15 @@ void CartoucheOBV::setPlanetName(const QString& name) {
     nameLabel_->setText(name);
 }
 
+void CartoucheOBV::ReadProperties(const QVariantMap& bag) {
+    setGateLock(bag.value(QStringLiteral("LOCK"), 0).toInt());
+    setPlanetName(bag.value(QStringLiteral("PlanetName"), QStringLiteral("PLANETE INCONUE")).toString());
+}
+
+QVariantMap CartoucheOBV::WriteProperties() const {
+    return {{QStringLiteral("LOCK"), gateLock_}, {QStringLiteral("PlanetName"), planetName_}};
+}
+
 void CartoucheOBV::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, hovered_ ? WithFocus : WithOutFocus);

@@ -3,6 +3,7 @@
 #include "gate/OvsPlanet.h"
 
 #include <QPixmap>
+#include <QVariantMap>
 #include <QWidget>
 
 class QLabel;
@@ -32,6 +33,10 @@ public:
     void setGateLock(qint32 lock);
     QString PlanetName() const { return planetName_; }
     void setPlanetName(const QString& name);
+
+    // The values a screen stores with a placed cartouche: "LOCK" (0) and "PlanetName".
+    void ReadProperties(const QVariantMap& bag);
+    QVariantMap WriteProperties() const;
 
     bool Hovered() const { return hovered_; }
     QColor BordersColour() const { return hasFocus() ? FocusColour : BorderColour; }
