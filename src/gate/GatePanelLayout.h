@@ -43,9 +43,9 @@ inline constexpr QRect ShieldKey = KeySlot(36);
 inline constexpr QRect EngageKey = KeySlot(37);
 
 // The OffWorld button Btsg_test2 (a themed button, always 200 x 37) and the gate's message line
-// CtrlMsgBoxGate (the line sets its own height from its font; the art leaves this much room).
+// CtrlMsgBoxGate (the line takes the height of its font, 32 pixels with the game's title font).
 inline constexpr QRect OffWorldButton{540, 380, 200, 37};
-inline constexpr QRect MessageLine{44, 552, 716, 36};
+inline constexpr QRect MessageLine{44, 554, 716, 32};
 
 // The address book drawer gauche: 8220 twips wide, slid in from the left edge. Closed, its left
 // edge is at -7905 twips and only the handle strip Image2 shows at the panel's edge.

@@ -30,6 +30,20 @@ QImage glyphPicture(int glyph, bool bright) {
     return flattenOnKey(layer, KeyBlack);
 }
 
+// A picture filled with a plate of steel shaded across or down, its rim lit cyan.
+QImage steelPicture(const QSize& size, Qt::Orientation shading, const QGradientStops& stops, qreal radius) {
+    QImage image = canvas(size.width(), size.height());
+    QPainter p(&image);
+    smooth(p);
+    const QRectF all(0.5, 0.5, size.width() - 1, size.height() - 1);
+    QLinearGradient steel(all.topLeft(), shading == Qt::Vertical ? all.bottomLeft() : all.topRight());
+    steel.setStops(stops);
+    p.setPen(QPen(QColor(40, 150, 180), 1.2));
+    p.setBrush(steel);
+    p.drawRoundedRect(all, radius, radius);
+    return image;
+}
+
 QImage cartouche() {
     QImage image = canvas(Layout::CartoucheSize.width(), Layout::CartoucheSize.height());
     QPainter p(&image);
@@ -64,16 +78,10 @@ QImage cartouche() {
 
 QImage drawer() {
     const QRect area = Layout::Drawer;
-    QImage image = canvas(area.width(), area.height());
+    QImage image =
+        steelPicture(area.size(), Qt::Vertical, {{0, QColor(18, 32, 44)}, {1, QColor(6, 14, 22)}}, 0);
     QPainter p(&image);
     smooth(p);
-    const QRectF all(0.5, 0.5, area.width() - 1, area.height() - 1);
-    QLinearGradient steel(all.topLeft(), all.bottomLeft());
-    steel.setColorAt(0, QColor(18, 32, 44));
-    steel.setColorAt(1, QColor(6, 14, 22));
-    p.setPen(QPen(QColor(40, 150, 180), 1.2));
-    p.setBrush(steel);
-    p.drawRect(all);
     // Fine brushed lines across the steel.
     p.setPen(QPen(QColor(255, 255, 255, 7), 1));
     for (int y = 3; y < area.height(); y += 3)
@@ -96,18 +104,13 @@ QImage drawer() {
 
 QImage handle() {
     const QRect area = Layout::DrawerHandle;
-    QImage image = canvas(area.width(), area.height());
+    // A rounded bar of metal, lit from the left.
+    QImage image =
+        steelPicture(area.size(), Qt::Horizontal,
+                     {{0, QColor(70, 90, 102)}, {0.35, QColor(40, 54, 64)}, {1, QColor(10, 16, 22)}}, 4);
     QPainter p(&image);
     smooth(p);
     const QRectF all(0.5, 0.5, area.width() - 1, area.height() - 1);
-    // A rounded bar of metal, lit from the left.
-    QLinearGradient bar(all.topLeft(), all.topRight());
-    bar.setColorAt(0, QColor(70, 90, 102));
-    bar.setColorAt(0.35, QColor(40, 54, 64));
-    bar.setColorAt(1, QColor(10, 16, 22));
-    p.setPen(QPen(QColor(40, 150, 180), 1.2));
-    p.setBrush(bar);
-    p.drawRoundedRect(all, 4, 4);
     // Grips at both ends.
     p.setPen(QPen(QColor(0, 0, 0, 160), 1));
     for (const qreal from : {14.0, all.bottom() - 48})

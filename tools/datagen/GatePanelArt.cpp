@@ -23,9 +23,7 @@ const QColor SoftText(110, 180, 200);
 void wall(QPainter& p) {
     const QRectF all(QPointF(0, 0), QSizeF(Layout::Panel));
     QLinearGradient deep(0, 0, 0, all.height());
-    deep.setColorAt(0, QColor(4, 16, 30));
-    deep.setColorAt(0.5, QColor(6, 32, 50));
-    deep.setColorAt(1, QColor(2, 12, 22));
+    deep.setStops({{0, QColor(4, 16, 30)}, {0.5, QColor(6, 32, 50)}, {1, QColor(2, 12, 22)}});
     p.fillRect(all, deep);
     // The room's wall plates.
     for (int x = 100; x < all.width(); x += 160) {

@@ -9,6 +9,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace datagen::gate {
@@ -28,7 +29,7 @@ constexpr qreal BandIn = 125; // its band of dark metal
 constexpr qreal BandOut = 130;
 constexpr qreal OuterOut = 132.5;
 constexpr qreal GlyphRadius = (InnerFaceIn + InnerFaceOut) / 2;
-constexpr qreal GlyphBox = 12.5;
+constexpr qreal GlyphBox = 13.5;
 constexpr qreal CellHalfAngle = 4.65; // a glyph cell, between its two separators
 
 qreal clamp01(qreal v) {
@@ -216,33 +217,68 @@ void paintHousing(QPainter& p, int n) {
     p.restore();
 }
 
-// The inner ring's band at a turn of `turn` degrees, with its cells and glyphs.
-QImage innerRing(qreal turn) {
+// A ring between two radii on a clear layer, each pixel shaded by `surface` (given its place and
+// how much of it the ring covers).
+QImage shadedBand(qreal from, qreal to, const std::function<QRgb(const Polar&, qreal)>& surface) {
     QImage image(ViewSize, ViewSize, QImage::Format_ARGB32_Premultiplied);
     const std::vector<Polar>& geometry = polar();
-    const Grain& stone = grain();
     for (int y = 0; y < ViewSize; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < ViewSize; ++x) {
             const Polar& at = geometry[y * ViewSize + x];
-            const qreal coverage =
-                clamp01(at.radius - InnerIn + 0.5) * clamp01(InnerOut + 1 - at.radius + 0.5);
-            if (coverage <= 0) {
-                line[x] = 0;
-                continue;
-            }
-            const qreal r = at.radius;
-            const qreal slope = r < InnerFaceIn    ? 1.3
-                                : r > InnerFaceOut ? -1.3
-                                                   : -(r - GlyphRadius) / 7 * 0.22;
-            const float g = stone.at(r + 40, at.degrees - turn);
-            QVector3D base = blend(QVector3D(18, 26, 34), QVector3D(62, 74, 86), contrast(g, 1.7));
-            if (r > InnerOut) base = QVector3D(6, 9, 12); // the groove
-            line[x] = shade(at, slope, base, 0.35, coverage);
+            const qreal coverage = clamp01(at.radius - from + 0.5) * clamp01(to - at.radius + 0.5);
+            line[x] = coverage > 0 ? surface(at, coverage) : 0;
         }
     }
+    return image;
+}
+
+// The inner ring is built of nine stones of four glyphs each, joined by metal clamps: they show the
+// ring turning, where glyph cells all alike would only seem to flicker.
+constexpr int Segments = 9;
+constexpr qreal SegmentStart = 25; // on the separator after glyph 2, at rest
+
+float segmentTint(qreal restDegrees) {
+    static constexpr float tints[Segments] = {1.0f, 0.72f, 1.22f, 0.84f, 1.1f, 0.7f, 1.28f, 0.8f, 1.02f};
+    const qreal from = std::fmod(std::fmod(restDegrees - SegmentStart, 360.0) + 360.0, 360.0);
+    return tints[int(from / 40) % Segments];
+}
+
+void paintJoint(QPainter& p, qreal degrees) {
+    p.save();
+    rotateTo(p, degrees);
+    QLinearGradient metal(QPointF(-2.5, 0), QPointF(2.5, 0));
+    metal.setColorAt(0, QColor(190, 205, 214));
+    metal.setColorAt(1, QColor(56, 66, 74));
+    p.setPen(QPen(QColor(4, 6, 8), 0.8));
+    p.setBrush(metal);
+    p.drawRect(QRectF(-1.2, -InnerFaceOut, 2.4, InnerFaceOut - InnerFaceIn));
+    for (const auto& [from, to] :
+         {std::pair(InnerIn - 0.3, InnerFaceIn + 0.8), std::pair(InnerFaceOut - 0.8, InnerOut + 0.3)})
+        p.drawRect(QRectF(-2.6, -to, 5.2, to - from));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(8, 10, 12));
+    for (const qreal r : {(InnerIn + InnerFaceIn) / 2 + 0.2, (InnerFaceOut + InnerOut) / 2})
+        p.drawEllipse(QPointF(0, -r), 0.9, 0.9);
+    p.restore();
+}
+
+// The inner ring's band at a turn of `turn` degrees, with its cells and glyphs.
+QImage innerRing(qreal turn) {
+    const Grain& stone = grain();
+    QImage image = shadedBand(InnerIn, InnerOut + 1, [&](const Polar& at, qreal coverage) {
+        const qreal r = at.radius;
+        const qreal slope = r < InnerFaceIn ? 1.3 : r > InnerFaceOut ? -1.3 : -(r - GlyphRadius) / 7 * 0.22;
+        const float g = stone.at(r + 40, at.degrees + turn);
+        QVector3D base = blend(QVector3D(18, 26, 34), QVector3D(62, 74, 86), contrast(g, 1.7));
+        base *= segmentTint(at.degrees + turn);
+        if (r > InnerOut) base = QVector3D(6, 9, 12); // the groove
+        return shade(at, slope, base, 0.35, coverage);
+    });
     QPainter p(&image);
     smooth(p);
+    for (int segment = 0; segment < Segments; ++segment)
+        paintJoint(p, SegmentStart + segment * 40.0 - turn);
     for (int slot = 0; slot < GlyphCount; ++slot) {
         const qreal cell = slot * 10.0 - turn;
         p.save();
@@ -271,43 +307,32 @@ QImage innerRing(qreal turn) {
 // The stationary ring: the stone with its seams and marks, the metal band, the chevrons.
 const QImage& outerRing() {
     static const QImage made = [] {
-        QImage image(ViewSize, ViewSize, QImage::Format_ARGB32_Premultiplied);
-        const std::vector<Polar>& geometry = polar();
         const Grain& stone = grain();
-        for (int y = 0; y < ViewSize; ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < ViewSize; ++x) {
-                const Polar& at = geometry[y * ViewSize + x];
-                const qreal r = at.radius;
-                const qreal coverage = clamp01(r - OuterIn + 0.5) * clamp01(OuterOut - r + 0.5);
-                if (coverage <= 0) {
-                    line[x] = 0;
-                    continue;
-                }
-                const float g = stone.at(r, at.degrees);
-                qreal slope = 0, shine = 0.3;
-                QVector3D base;
-                if (r < BandIn) {
-                    slope = r < OuterFaceIn ? 1.4 : (r - (OuterFaceIn + BandIn) / 2) / 6.5 * -0.12;
-                    const qreal pits = stone.at(r + 24, at.degrees * 3);
-                    base = blend(QVector3D(22, 28, 34), QVector3D(80, 90, 98), contrast(g, 1.9));
-                    if (pits > 0.66) base *= float(1 - 2.2 * (pits - 0.66));
-                    // Seams between the stones, halfway between the chevrons.
-                    const qreal phase = std::fmod(at.degrees + 20, 40.0);
-                    const qreal fromSeam = std::min(phase, 40 - phase) * M_PI / 180 * r;
-                    base *= float(0.3 + 0.7 * clamp01(fromSeam - 0.3));
-                } else {
-                    // Brushed metal, its grain along the ring.
-                    const float brushed = stone.at(TextureR0 + (r - BandIn) * 0.3, at.degrees * 7);
-                    base = blend(QVector3D(26, 34, 42), QVector3D(58, 70, 80), brushed);
-                    slope = r < BandIn + 0.8 ? -2.2
-                            : r > BandOut    ? -1.6
-                                             : -(r - (BandIn + BandOut) / 2) / 2.5 * 0.45;
-                    shine = 0.9;
-                }
-                line[x] = shade(at, slope, base, shine, coverage);
+        QImage image = shadedBand(OuterIn, OuterOut, [&](const Polar& at, qreal coverage) {
+            const qreal r = at.radius;
+            const float g = stone.at(r, at.degrees);
+            qreal slope = 0, shine = 0.3;
+            QVector3D base;
+            if (r < BandIn) {
+                slope = r < OuterFaceIn ? 1.4 : (r - (OuterFaceIn + BandIn) / 2) / 6.5 * -0.12;
+                const qreal pits = stone.at(r + 24, at.degrees * 3);
+                base = blend(QVector3D(22, 28, 34), QVector3D(80, 90, 98), contrast(g, 1.9));
+                if (pits > 0.66) base *= float(1 - 2.2 * (pits - 0.66));
+                // Seams between the stones, halfway between the chevrons.
+                const qreal phase = std::fmod(at.degrees + 20, 40.0);
+                const qreal fromSeam = std::min(phase, 40 - phase) * M_PI / 180 * r;
+                base *= float(0.3 + 0.7 * clamp01(fromSeam - 0.3));
+            } else {
+                // Brushed metal, its grain along the ring.
+                const float brushed = stone.at(TextureR0 + (r - BandIn) * 0.3, at.degrees * 7);
+                base = blend(QVector3D(26, 34, 42), QVector3D(58, 70, 80), brushed);
+                slope = r < BandIn + 0.8 ? -2.2
+                        : r > BandOut    ? -1.6
+                                         : -(r - (BandIn + BandOut) / 2) / 2.5 * 0.45;
+                shine = 0.9;
             }
-        }
+            return shade(at, slope, base, shine, coverage);
+        });
         QPainter p(&image);
         smooth(p);
         p.setPen(Qt::NoPen);

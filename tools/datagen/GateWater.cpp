@@ -35,7 +35,7 @@ struct Field {
                 if (r > Radius + 2) continue;
                 const qreal a = std::atan2(dy, dx);
                 // Spiral waves would pinch at the heart: they fade in away from it.
-                const qreal heart = std::clamp(r / 34, 0.0, 1.0);
+                const qreal heart = std::clamp(r / 40, 0.0, 1.0);
                 const qreal calm = 1.15 - 0.45 * r / Radius; // calmer towards the rim
                 const qreal phase[Waves] = {0.30 * r,
                                             0.16 * r + 3 * a,
@@ -43,7 +43,7 @@ struct Field {
                                             0.21 * dx + 0.13 * dy,
                                             -0.09 * dx + 0.24 * dy,
                                             0.17 * dx - 0.2 * dy};
-                const qreal spiral[Waves] = {1, heart * heart, heart, 1, 1, 1};
+                const qreal spiral[Waves] = {1, heart * heart, heart * heart * heart, 1, 1, 1};
                 for (int i = 0; i < Waves; ++i) {
                     const qreal w = height[i] * spiral[i] * calm;
                     waves[y * Side + x][2 * i] = float(w * qSin(phase[i]));

@@ -1,7 +1,7 @@
 #include "TgaWriter.h"
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFile>
 
 namespace datagen::art {
 
@@ -26,11 +26,9 @@ bool saveTga(const QImage& image, const QString& path) {
             pixels.append(bgra, 4);
         }
     }
-    QSaveFile file(path);
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(header);
-    file.write(pixels);
-    return file.commit();
+    return file.write(header) == header.size() && file.write(pixels) == pixels.size();
 }
 
 } // namespace datagen::art
