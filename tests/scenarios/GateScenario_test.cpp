@@ -35,16 +35,7 @@ protected:
     // From the roster to the gate room, shown.
     void openGateRoom() {
         startProgram();
-        ASSERT_TRUE(play(NewPlayerAlphaLaunched + QStringList{
-                                                      "key Touche_F5",
-                                                      "dblclick TxtLog",
-                                                      "type intrus venko tout rapid boosts",
-                                                      "key Touche_Entrer",
-                                                      "select LstAmelio AC0111",
-                                                      "click BntAmelio",
-                                                      "wait 1000",
-                                                      "click bouton2",
-                                                  }));
+        ASSERT_TRUE(play(NewPlayerAlphaLaunched + GateRoomResearchedWithTheCheat));
         ASSERT_EQ(shownPanel(), game().PicGate);
     }
 

@@ -22,6 +22,14 @@ const QStringList NewPlayerAlphaLaunched{
     "answer Alpha", "click NewPlayer", "select LstPlayer Alpha", "key Touche_Entrer", "wait 7000",
 };
 
+// On the main screen: the research cheat typed in the command line, the gate room (AC0111)
+// researched, and "OrbaLune" clicked.
+const QStringList GateRoomResearchedWithTheCheat{
+    "key Touche_F5",     "dblclick TxtLog",         "type intrus venko tout rapid boosts",
+    "key Touche_Entrer", "select LstAmelio AC0111", "click BntAmelio",
+    "wait 1000",         "click bouton2",
+};
+
 // Whole games played through the real screens by scripted play, on the virtual clock.
 class ScenarioTest : public ::testing::Test {
 protected:

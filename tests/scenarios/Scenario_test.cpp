@@ -21,16 +21,7 @@ TEST_F(ScenarioTest, ANewPlayerResearchesWithTheCheatOpensTheGateAndTheHangarAnd
     EXPECT_EQ(shownPanel(), nullptr) << "nothing opens before its research";
     EXPECT_EQ(game().Log().Text(), QStringLiteral("\r\nORBALUNE VELMORIS SIMULATION : BETA TEST n°354"));
 
-    ASSERT_TRUE(play({
-        "key Touche_F5",
-        "dblclick TxtLog",
-        "type intrus venko tout rapid boosts",
-        "key Touche_Entrer",
-        "select LstAmelio AC0111",
-        "click BntAmelio",
-        "wait 1000",
-        "click bouton2",
-    }));
+    ASSERT_TRUE(play(GateRoomResearchedWithTheCheat));
     EXPECT_EQ(shownPanel(), game().PicGate) << "AC0111 done: OrbaLune opens the gate room";
 
     // The hangar needs AJ012: AC0112, AG0111 and AJ0111, then AG010, then AJ012.
