@@ -53,11 +53,12 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallFonts.cmake)
 
 # The desktop: menu entry, catalogue entry with the screenshots, and the icon at each size drawn.
 configure_file(${PROJECT_SOURCE_DIR}/data/desktop/ovs.desktop.in ${CMAKE_BINARY_DIR}/${OVS_APP_ID}.desktop @ONLY)
+# The screenshots of docs/screenshots with their captions; the first is the one software centres show first.
 set(screenshots
+    "wormhole|Un vortex ouvert vers un autre monde"
+    "gate|La salle de contrôle de l'Orbalune"
     "roster|Le choix du joueur"
     "loading|Le chargement de la cité"
-    "gate|La salle de contrôle de l'Orbalune"
-    "wormhole|Un vortex ouvert vers un autre monde"
     "energy|La centrale zarudiz"
     "power-trouble|La centrale en difficulté"
     "stock|La régulation des réserves"
