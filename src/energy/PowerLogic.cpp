@@ -67,8 +67,9 @@ void PowerLogic::EnergyTick() {
     }
     demand = runningDemand();
     const qint64 all = demand.primary + demand.secondary;
-    if (available >= all && lastEnergie_ < all) host_.DispLog(SecondaryRestart);
-    if (available >= demand.primary && lastEnergie_ < demand.primary) {
+    // With nothing running there is nothing to restart, even when the total climbs back from below 0.
+    if (all > 0 && available >= all && lastEnergie_ < all) host_.DispLog(SecondaryRestart);
+    if (demand.primary > 0 && available >= demand.primary && lastEnergie_ < demand.primary) {
         host_.DispLog(PrimaryRestart);
         host_.HideOffPic();
     }
