@@ -79,4 +79,26 @@ QVariantMap CitySystem::WriteProperties() const {
             {QStringLiteral("Energie"), energie_}};
 }
 
+QVariantMap DesignedSystem(int index) {
+    const struct {
+        const char* title;
+        const char* description;
+        bool primary;
+        int demand;
+        int use;
+    } designs[] = {
+        {"ORBALUNE", "", true, 1, 1},
+        {"BOUCLIER", "de la orbalune", true, 3, 0},
+        {"SELFDEST", "Auto Déstruction de la cité ", false, 2, 0},
+    };
+    const auto& d = designs[index];
+    return {{QStringLiteral("Prim"), d.primary},
+            {QStringLiteral("Red"), 0},
+            {QStringLiteral("Green"), 0},
+            {QStringLiteral("Title"), QString::fromUtf8(d.title)},
+            {QStringLiteral("Desc"), QString::fromUtf8(d.description)},
+            {QStringLiteral("Use"), d.use},
+            {QStringLiteral("Energie"), d.demand}};
+}
+
 } // namespace ovs

@@ -58,4 +58,8 @@ private:
     int energie_ = 0;
 };
 
+// The stored properties of SysCtrl(0) to SysCtrl(2) as the main screen was designed: the gate
+// (switched on), its shield and the city's self-destruct, lamps off.
+QVariantMap DesignedSystem(int index);
+
 } // namespace ovs

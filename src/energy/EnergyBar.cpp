@@ -11,12 +11,16 @@ constexpr Rgb24 Black{0, 0, 0};
 } // namespace
 
 void EnergyBar::setEnergie(double value) {
+    const QString before = LabelText();
+    const int litBefore = lit_;
+    const bool first = !written_;
     energie_ = value;
     written_ = true;
     const double n = std::floor(74 * (value / 100));
     // A total beyond 101 (the ending under way) has no line of its own, a negative one none at all.
     lit_ = std::isnan(n) ? -1 : int(qBound(-1.0, n, double(Lines - 1)));
-    emit Changed();
+    // The power logic writes every 10 ms; the bar is redrawn only when it shows something new.
+    if (first || lit_ != litBefore || LabelText() != before) emit Changed();
 }
 
 Rgb24 EnergyBar::RampColour(int line) {

@@ -33,6 +33,7 @@ public:
     static Rgb24 RampColour(int line);
 
 signals:
+    // What the bar shows has changed.
     void Changed();
 
 private:

@@ -1,0 +1,56 @@
+#include "energy/Energi.h"
+
+#include "runtime/Twips.h"
+#include "shell/GameFonts.h"
+#include "widgets/KitArt.h"
+
+#include <QPainter>
+
+namespace ovs {
+
+namespace {
+
+constexpr int FirstLineX = 8;
+constexpr int LineBottom = 28;
+constexpr int LineTop = 7;
+constexpr int Slant = 7;
+constexpr QRect LabelArea(252, 4, 104, 27);
+
+QPixmap drawnBackground() {
+    return DrawnPicture(Px(Energi::WidthTwips), Px(Energi::HeightTwips), [](QPainter& p) {
+        p.setPen(QPen(QColor(40, 150, 185), 1));
+        p.setBrush(QColor(4, 12, 20));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 364, 34), 5, 5);
+    });
+}
+
+} // namespace
+
+Energi::Energi(QWidget* parent) : QWidget(parent) {
+    setFixedSize(Px(WidthTwips), Px(HeightTwips));
+    setFont(GameFont(QStringLiteral("Neuropol X Free"), 15, true));
+    connect(&bar_, &EnergyBar::Changed, this, qOverload<>(&QWidget::update));
+}
+
+QPoint Energi::LineFoot(int line) {
+    return {FirstLineX + Px(45 * line), LineBottom};
+}
+
+void Energi::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, GamePicture(QStringLiteral("Interface\\Energie\\Power.png"), drawnBackground));
+    // Each line two pixels thick, with a one-pixel gap to the next.
+    for (int line = 0; line < EnergyBar::Lines; ++line) {
+        const Rgb24 c = bar_.LineColour(line);
+        p.setPen(QColor(c.r, c.g, c.b));
+        const QPoint foot = LineFoot(line);
+        for (int x = foot.x(); x <= foot.x() + 1; ++x)
+            p.drawLine(x, foot.y(), x + Slant, LineTop);
+    }
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const Rgb24 c = bar_.LabelColour();
+    p.setPen(QColor(c.r, c.g, c.b));
+    p.drawText(LabelArea, Qt::AlignRight | Qt::AlignVCenter, bar_.LabelText());
+}
+
+} // namespace ovs

@@ -1,0 +1,120 @@
+#include "energy/JaugeOVS.h"
+
+#include "runtime/Twips.h"
+#include "shell/GameFonts.h"
+#include "widgets/KitArt.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ovs {
+
+namespace {
+
+// The columns and the label, in pixels.
+constexpr int IntegrityLeft = 4;
+constexpr int IntegrityRight = 11;
+constexpr int PowerLeft = 16;
+constexpr int PowerRight = 28;
+constexpr int CursorLeft = 12;
+constexpr QRect LabelArea(0, 161, 33, 13);
+
+QColor colour(Rgb24 c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// A plain tube when the frame pictures are missing: teal while safe, red once the safety is off.
+QPixmap drawnFrame(bool safe) {
+    return DrawnPicture(Px(JaugeOVS::WidthTwips), Px(JaugeOVS::HeightTwips), [safe](QPainter& p) {
+        const QColor rim = safe ? QColor(40, 150, 185) : QColor(220, 50, 40);
+        p.setPen(QPen(rim, 1));
+        p.setBrush(QColor(6, 14, 22));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 32, 174), 4, 4);
+    });
+}
+
+QPixmap drawnCursor() {
+    return DrawnPicture(18, 8, [](QPainter& p) {
+        p.setPen(QPen(QColor(170, 245, 255), 1));
+        p.setBrush(QColor(40, 150, 185));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 17, 7), 2, 2);
+    });
+}
+
+QPixmap framePicture(int cadre) {
+    return GamePicture(QStringLiteral("Interface\\Energie\\Cadre%1.png").arg(cadre),
+                       [cadre] { return drawnFrame(cadre == 1); });
+}
+
+QPixmap cursorPicture() {
+    return GamePicture(QStringLiteral("Interface\\Energie\\Curseur.png"), drawnCursor);
+}
+
+} // namespace
+
+JaugeOVS::JaugeOVS(QWidget* parent) : QWidget(parent) {
+    setFixedSize(Px(WidthTwips), Px(HeightTwips));
+    setMouseTracking(true);
+    setFont(GameFont(QStringLiteral("Neuropol X Free"), 5.5, true));
+    connect(&generator_, &ZarudizGenerator::Changed, this, qOverload<>(&QWidget::update));
+    connect(&generator_, &ZarudizGenerator::SendMessages, this, &JaugeOVS::SendMessages);
+}
+
+QPoint JaugeOVS::CursorPosition(double topTwips) {
+    return {CursorLeft, int(std::floor(topTwips / TwipsPerPixel))};
+}
+
+int JaugeOVS::IntegrityLineY(int line) {
+    return Px(2250 - 30 * line);
+}
+
+int JaugeOVS::PowerLineY(int line) {
+    return Px(2340 - 30 * line);
+}
+
+void JaugeOVS::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, framePicture(generator_.Cadre()));
+    for (int line = 0; line < ZarudizGenerator::IntegrityLines; ++line) {
+        const bool lit = line <= generator_.IntegrityLinesLit();
+        const int y = IntegrityLineY(line);
+        p.fillRect(IntegrityLeft, y, IntegrityRight - IntegrityLeft + 1, 1,
+                   lit ? colour(ZarudizGenerator::IntegrityLineColour(line)) : Qt::black);
+    }
+    for (int line = 0; line < ZarudizGenerator::PowerLines; ++line) {
+        const bool lit = line <= generator_.PowerLinesLit();
+        const int y = PowerLineY(line);
+        p.fillRect(PowerLeft, y, PowerRight - PowerLeft + 1, 1,
+                   lit ? colour(ZarudizGenerator::PowerLineColour(line)) : Qt::black);
+    }
+    if (generator_.CursorVisible()) p.drawPixmap(CursorPosition(generator_.CursorTop()), cursorPicture());
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(colour(generator_.LabelColour()));
+    p.drawText(LabelArea, Qt::AlignCenter, generator_.LabelText());
+}
+
+void JaugeOVS::pointer(const QMouseEvent* event) {
+    const QPointF at = event->position() * TwipsPerPixel;
+    generator_.PointerAt(at.x(), at.y());
+}
+
+void JaugeOVS::mouseMoveEvent(QMouseEvent* event) {
+    pointer(event);
+    const QPointF at = event->position() * TwipsPerPixel;
+    setCursor(ZarudizGenerator::HandAt(at.x(), at.y()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (event->buttons() & Qt::LeftButton) generator_.DragMove();
+}
+
+void JaugeOVS::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    // The gauge holds the mouse until the release (Qt's implicit grab), wherever the pointer goes.
+    pointer(event);
+    generator_.Press();
+}
+
+void JaugeOVS::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) generator_.Release();
+}
+
+} // namespace ovs

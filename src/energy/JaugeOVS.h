@@ -1,0 +1,58 @@
+#pragma once
+
+#include "energy/ZarudizGenerator.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace ovs {
+
+// A zarudiz generator's gauge: the integrity column on the left, the output column on the right,
+// the cursor the player drags to set the activity, and the status label underneath. Always
+// 495 x 2625 twips; the generator it shows runs on the gauge's own 100 ms clock.
+class JaugeOVS : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int WidthTwips = 495;
+    static constexpr int HeightTwips = 2625;
+
+    explicit JaugeOVS(QWidget* parent = nullptr);
+
+    ZarudizGenerator& Generator() { return generator_; }
+
+    void setEnergie(int value) { generator_.setEnergie(value); }
+    void setActive(int value) { generator_.setActive(value); }
+    void setIntegrity(float value) { generator_.setIntegrity(value); }
+    // The generator's own Enabled (whether its clock may run), not QWidget's.
+    void setEnabled(bool enabled) { generator_.setEnabled(enabled); }
+    void setSecurity(bool security) { generator_.setSecurity(security); }
+    bool Security() const { return generator_.Security(); }
+    bool Enabled() const { return generator_.Enabled(); }
+    float Integrity() { return generator_.Integrity(); }
+    int Energie() { return generator_.Energie(); }
+    int Active() { return generator_.Active(); }
+    void setSav_Active(int value) { generator_.setSav_Active(value); }
+    int Puissance() { return generator_.Puissance(); }
+    void Main_Refresh() { generator_.Main_Refresh(); }
+
+    // Where the cursor and the lines stand, in pixels of the gauge.
+    static QPoint CursorPosition(double topTwips);
+    static int IntegrityLineY(int line);
+    static int PowerLineY(int line);
+
+signals:
+    void SendMessages(const QString& message);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void pointer(const QMouseEvent* event);
+
+    ZarudizGenerator generator_;
+};
+
+} // namespace ovs

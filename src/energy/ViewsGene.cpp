@@ -1,0 +1,53 @@
+#include "energy/ViewsGene.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace ovs {
+
+namespace {
+
+// Three cyan blades turned by a fifth of their spacing per frame, when the pictures are missing.
+QPixmap drawnFrame(int frame) {
+    return DrawnPicture(ViewsGene::Size, ViewsGene::Size, [frame](QPainter& p) {
+        const QPointF centre(ViewsGene::Size / 2.0, ViewsGene::Size / 2.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(70, 215, 245));
+        for (int blade = 0; blade < 3; ++blade) {
+            const qreal angle = qDegreesToRadians(blade * 120.0 + frame * 24.0);
+            const QPointF tip = centre + QPointF(qCos(angle), qSin(angle)) * 30;
+            p.drawEllipse(tip, 6, 6);
+        }
+        p.drawEllipse(centre, 10, 10);
+    });
+}
+
+} // namespace
+
+ViewsGene::ViewsGene(QWidget* parent) : QWidget(parent) {
+    setFixedSize(Size, Size);
+    setCursor(Qt::PointingHandCursor);
+    connect(&indicator_, &GeneratorIndicator::FrameChanged, this, qOverload<>(&QWidget::update));
+}
+
+QPixmap ViewsGene::Img(int frame) {
+    return GamePicture(QStringLiteral("Interface\\Energie\\Img%1.png").arg(frame),
+                       [frame] { return drawnFrame(frame); });
+}
+
+void ViewsGene::paintEvent(QPaintEvent*) {
+    if (indicator_.Frame() < 0) return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, Img(indicator_.Frame()));
+}
+
+void ViewsGene::mousePressEvent(QMouseEvent* event) {
+    click_.press(event);
+}
+
+void ViewsGene::mouseReleaseEvent(QMouseEvent* event) {
+    if (click_.release(this, event)) emit GeneClick();
+}
+
+} // namespace ovs

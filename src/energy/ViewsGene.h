@@ -1,0 +1,41 @@
+#pragma once
+
+#include "energy/GeneratorIndicator.h"
+#include "widgets/KitArt.h"
+
+#include <QWidget>
+
+namespace ovs {
+
+// A generator's indicator on the energy panel: a turning core that spins faster the more active
+// its generator is; a click on it lets the player stop the generator.
+class ViewsGene : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Size = 80;
+
+    explicit ViewsGene(QWidget* parent = nullptr);
+
+    GeneratorIndicator& Indicator() { return indicator_; }
+    void Start(bool run = true) { indicator_.Start(run); }
+    void Timer(int interval) { indicator_.Timer(interval); }
+    // Whether the animation clock runs (the indicator's own Enabled, not QWidget's).
+    bool Enabled() const { return indicator_.Enabled(); }
+
+    // Img(0) to Img(4).
+    static QPixmap Img(int frame);
+
+signals:
+    void GeneClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    GeneratorIndicator indicator_;
+    ClickTracker click_;
+};
+
+} // namespace ovs

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+
+// Shapes shared by the energy controls' pictures and the power-plant hall behind them.
+namespace datagen::art {
+
+// A dark recessed well, as the gauge's columns sit in.
+void well(QPainter& p, const QRectF& r, bool safe);
+
+// The round housing of a generator's core, 80 pixels across: lit, its ring glows; unlit (a
+// stopped generator, seen through an empty indicator) it stays dark.
+void coreHousing(QPainter& p, const QPointF& centre, bool lit);
+
+} // namespace datagen::art
