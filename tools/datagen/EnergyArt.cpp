@@ -123,13 +123,9 @@ QImage barGlass() {
     smooth(p);
     const QRectF outer(0.5, 0.5, 364, 34);
     metalPlate(p, chamfered(outer, 6), outer, QColor(40, 150, 185));
-    const QRectF lines(4, 4, 240, 27);
-    QLinearGradient glass(lines.topLeft(), lines.bottomLeft());
-    glass.setColorAt(0, QColor(6, 22, 32));
-    glass.setColorAt(1, QColor(1, 6, 10));
-    p.setPen(QPen(QColor(20, 60, 75), 1));
-    p.setBrush(glass);
-    p.drawRoundedRect(lines, 3, 3);
+    QPainterPath lines;
+    lines.addRoundedRect(QRectF(4, 4, 240, 27), 3, 3);
+    glass(p, lines, QColor(6, 22, 32), QColor(1, 6, 10), QColor(20, 60, 75));
     const QRectF display(249, 4, 111, 27);
     p.setBrush(QColor(2, 8, 12));
     p.drawRoundedRect(display, 3, 3);
@@ -147,13 +143,8 @@ QImage systemPlate() {
     smooth(p);
     const QRectF outer(0.5, 0.5, 235, 69);
     metalPlate(p, chamfered(outer, 8), outer, QColor(50, 120, 140));
-    const QRectF glass(7, 5, 164, 60);
-    QLinearGradient fill(glass.topLeft(), glass.bottomLeft());
-    fill.setColorAt(0, QColor(10, 44, 62));
-    fill.setColorAt(1, QColor(3, 14, 22));
-    p.setPen(QPen(QColor(30, 110, 130), 1));
-    p.setBrush(fill);
-    p.drawPath(chamfered(glass, 5));
+    glass(p, chamfered(QRectF(7, 5, 164, 60), 5), QColor(10, 44, 62), QColor(3, 14, 22),
+          QColor(30, 110, 130));
     p.setPen(QPen(alpha(Cyan, 40), 1));
     p.drawLine(QPointF(12, 30.5), QPointF(166, 30.5));
     // The switch's slot and the lamps' sockets.

@@ -8,6 +8,17 @@
 
 namespace datagen::art {
 
+void glass(QPainter& p, const QPainterPath& shape, const QColor& top, const QColor& bottom,
+           const QColor& rim) {
+    const QRectF bounds = shape.boundingRect();
+    QLinearGradient fill(bounds.topLeft(), bounds.bottomLeft());
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
+    p.setPen(QPen(rim, 1));
+    p.setBrush(fill);
+    p.drawPath(shape);
+}
+
 void well(QPainter& p, const QRectF& r, bool safe) {
     QLinearGradient fill(r.topLeft(), r.topRight());
     fill.setColorAt(0, QColor(0, 0, 0));

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
 // Shapes shared by the energy controls' pictures and the power-plant hall behind them.
 namespace datagen::art {
+
+// A pane of dark glass, lighter at the top, with a thin rim.
+void glass(QPainter& p, const QPainterPath& shape, const QColor& top, const QColor& bottom,
+           const QColor& rim);
 
 // A dark recessed well, as the gauge's columns sit in.
 void well(QPainter& p, const QRectF& r, bool safe);
