@@ -1,0 +1,67 @@
+#include "engine/TgaFile.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace ovs {
+namespace {
+
+// A TGA header: picture type, size, bits per pixel, descriptor (0x20: top row first).
+QByteArray header(int type, int width, int height, int bits, int descriptor) {
+    QByteArray h(18, '\0');
+    h[2] = char(type);
+    h[12] = char(width);
+    h[14] = char(height);
+    h[16] = char(bits);
+    h[17] = char(descriptor);
+    return h;
+}
+
+QByteArray bgr(int r, int g, int b) {
+    const char texel[] = {char(b), char(g), char(r)};
+    return QByteArray(texel, 3);
+}
+
+TEST(TgaFileTest, PlainPictureStoredBottomRowFirst) {
+    const QByteArray file =
+        header(2, 2, 2, 24, 0) + bgr(10, 20, 30) + bgr(40, 50, 60) + bgr(70, 80, 90) + bgr(255, 0, 255);
+    const QImage image = DecodeTga(file);
+    ASSERT_EQ(image.size(), QSize(2, 2));
+    EXPECT_EQ(image.pixel(0, 1), qRgb(10, 20, 30)); // the first row stored is the bottom one
+    EXPECT_EQ(image.pixel(1, 1), qRgb(40, 50, 60));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(70, 80, 90));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(255, 0, 255));
+}
+
+TEST(TgaFileTest, RunLengthPictureWithAlphaStoredTopRowFirst) {
+    // A run of three transparent magenta texels, then one raw opaque texel.
+    const QByteArray file = header(10, 2, 2, 32, 0x28) + QByteArray(1, char(0x82)) + bgr(255, 0, 255) +
+                            QByteArray(1, '\0') + QByteArray(1, '\0') + bgr(1, 2, 3) +
+                            QByteArray(1, char(255));
+    const QImage image = DecodeTga(file);
+    ASSERT_EQ(image.size(), QSize(2, 2));
+    EXPECT_EQ(image.pixel(0, 0), qRgba(255, 0, 255, 0));
+    EXPECT_EQ(image.pixel(0, 1), qRgba(255, 0, 255, 0));
+    EXPECT_EQ(image.pixel(1, 1), qRgba(1, 2, 3, 255));
+}
+
+TEST(TgaFileTest, RefusesWhatItCannotRead) {
+    const struct {
+        const char* what;
+        QByteArray file;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"header only", header(2, 1, 1, 24, 0)},
+        {"pixels cut short", header(2, 2, 1, 24, 0) + bgr(1, 2, 3)},
+        {"a run past the picture", header(10, 1, 1, 24, 0) + QByteArray(1, char(0x81)) + bgr(1, 2, 3)},
+        {"a raw packet cut short", header(10, 2, 1, 24, 0) + QByteArray(1, char(0x01)) + bgr(1, 2, 3)},
+        {"16 bits a pixel", header(2, 1, 1, 16, 0) + QByteArray(2, '\0')},
+        {"colour-mapped", header(1, 1, 1, 8, 0) + QByteArray(1, '\0')},
+        {"no pixels", header(2, 0, 0, 24, 0)},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(DecodeTga(c.file).isNull()) << c.what;
+}
+
+} // namespace
+} // namespace ovs
