@@ -53,12 +53,17 @@ QPixmap cursorPicture() {
 
 } // namespace
 
-JaugeOVS::JaugeOVS(QWidget* parent) : QWidget(parent) {
+JaugeOVS::JaugeOVS(QWidget* parent) : OwnEnabled<QWidget>(parent) {
+    setEnabled(false);
     setFixedSize(Px(WidthTwips), Px(HeightTwips));
     setMouseTracking(true);
     setFont(GameFont(QStringLiteral("Neuropol X Free"), 5.5, true));
     connect(&generator_, &ZarudizGenerator::Changed, this, qOverload<>(&QWidget::update));
     connect(&generator_, &ZarudizGenerator::SendMessages, this, &JaugeOVS::SendMessages);
+    // The plant's launch enables the generator: the gauge follows.
+    connect(&generator_, &ZarudizGenerator::EnabledChanged, this, [this](bool enabled) {
+        if (enabled != Enabled()) setEnabled(enabled);
+    });
 }
 
 QPoint JaugeOVS::CursorPosition(double topTwips) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "energy/ZarudizGenerator.h"
+#include "widgets/KitArt.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -9,8 +10,9 @@ namespace ovs {
 
 // A zarudiz generator's gauge: the integrity column on the left, the output column on the right,
 // the cursor the player drags to set the activity, and the status label underneath. Always
-// 495 x 2625 twips; the generator it shows runs on the gauge's own 100 ms clock.
-class JaugeOVS : public QWidget {
+// 495 x 2625 twips; the generator it shows runs on the gauge's own 100 ms clock, which may run only
+// while the gauge is Enabled (false at creation: the plant's launch enables it).
+class JaugeOVS : public OwnEnabled<QWidget> {
     Q_OBJECT
 public:
     static constexpr int WidthTwips = 495;
@@ -23,11 +25,8 @@ public:
     void setEnergie(int value) { generator_.setEnergie(value); }
     void setActive(int value) { generator_.setActive(value); }
     void setIntegrity(float value) { generator_.setIntegrity(value); }
-    // The generator's own Enabled (whether its clock may run), not QWidget's.
-    void setEnabled(bool enabled) { generator_.setEnabled(enabled); }
     void setSecurity(bool security) { generator_.setSecurity(security); }
     bool Security() const { return generator_.Security(); }
-    bool Enabled() const { return generator_.Enabled(); }
     float Integrity() { return generator_.Integrity(); }
     int Energie() { return generator_.Energie(); }
     int Active() { return generator_.Active(); }
@@ -44,6 +43,7 @@ signals:
     void SendMessages(const QString& message);
 
 protected:
+    void enabledChanged() override { generator_.setEnabled(Enabled()); }
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

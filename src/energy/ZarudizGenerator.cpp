@@ -52,6 +52,12 @@ void ZarudizGenerator::setIntegrity(float value) {
     Main_Refresh();
 }
 
+void ZarudizGenerator::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    emit EnabledChanged(enabled);
+}
+
 void ZarudizGenerator::setSecurity(bool security) {
     security_ = security;
     const int cadre = security ? 1 : 2;

@@ -38,7 +38,7 @@ public:
     // Stored as given (no clamp); the tick works from it.
     void setIntegrity(float value);
     // Only stored: the clock follows at the next refreshing call.
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled);
     // Also chooses the frame: Cadre1 while true, Cadre2 while false.
     void setSecurity(bool security);
     bool Security() const { return security_; }
@@ -90,6 +90,8 @@ signals:
     void SendMessages(const QString& message);
     // What the gauge shows has changed.
     void Changed();
+    // Enabled was written with a new value.
+    void EnabledChanged(bool enabled);
 
 private:
     void placeCursor(int activity);

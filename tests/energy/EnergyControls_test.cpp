@@ -34,6 +34,9 @@ TEST(JaugeOVS, DraggingTheCursorWithTheMouseSetsTheActivityAndReportsItOnRelease
     test::GameFolder folder;
     JaugeOVS gauge;
     EXPECT_EQ(gauge.size(), QSize(33, 175));
+    EXPECT_FALSE(gauge.isEnabled()) << "until the plant's launch";
+    gauge.Generator().setEnabled(true);
+    EXPECT_TRUE(gauge.isEnabled());
     QSignalSpy messages(&gauge, &JaugeOVS::SendMessages);
 
     test::move(&gauge, gaugePoint(300, 1500));
