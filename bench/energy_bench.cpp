@@ -2,10 +2,9 @@
 #include "energy/Energi.h"
 #include "energy/EnergieCite.h"
 #include "energy/JaugeOVS.h"
+#include "energy/PowerPlantPanel.h"
 #include "energy/SystemControl.h"
-#include "energy/ZarudizControls.h"
 #include "energy/ZarudizLayout.h"
-#include "widgets/PictureBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,7 +17,7 @@ using namespace ovs;
 // A screen that keeps its figures in labels, as the main screen does.
 class LabelHost : public PowerHost {
 public:
-    explicit LabelHost(ZarudizControls& controls) : controls_(controls) {}
+    explicit LabelHost(PowerPlantPanel& panel) : controls_(panel) {}
     void DispLog(const QString&) override {}
     void ShowMessage(const QString&) override {}
     void PlayWav(const QString&, const QString&) override {}
@@ -33,7 +32,7 @@ public:
     void LowerShieldIfUp() override {}
 
 private:
-    ZarudizControls& controls_;
+    PowerPlantPanel& controls_;
     QLabel using_;
     QLabel dispo_;
 };
@@ -41,29 +40,27 @@ private:
 // The energy panel shown, its generators standing at the launch activities (clocks stopped, so
 // that only the measured work runs) and its three systems on.
 struct ShownPanel {
-    ShownPanel() : controls(&panel), host(controls) {
-        panel.setFixedSize(ZarudizLayout::Panel);
-        controls.Wire(host);
+    ShownPanel() : host(panel) {
+        panel.Wire(host);
         for (int k = 0; k < PowerPlant::Count; ++k) {
-            ZarudizGenerator& generator = controls.Plant->Generateur_Zarudiz(k).Generator();
+            ZarudizGenerator& generator = panel.EnergieCite->Generateur_Zarudiz(k).Generator();
             generator.setSav_Active(PowerPlant::LaunchActivities[k]);
             generator.Tick();
         }
-        for (SystemControl* system : controls.SysCtrl)
+        for (SystemControl* system : panel.SysCtrl)
             system->inter_Click(1);
         panel.show();
         QApplication::processEvents();
     }
     bench::BenchFolder folder;
-    PictureBox panel;
-    ZarudizControls controls;
+    PowerPlantPanel panel;
     LabelHost host;
 };
 
 // One power tick at the launch state with the repaint it causes (none: nothing changes).
 void PowerTickSteady(benchmark::State& state) {
     ShownPanel shown;
-    PowerLogic& logic = *shown.controls.Logic();
+    PowerLogic& logic = *shown.panel.Logic();
     for (auto _ : state) {
         logic.EnergyTick();
         QApplication::processEvents();
@@ -74,8 +71,8 @@ BENCHMARK(PowerTickSteady)->Unit(benchmark::kMicrosecond);
 // One power tick whose total moves every time: the bar, the figures and a lamp are redrawn.
 void PowerTickMoving(benchmark::State& state) {
     ShownPanel shown;
-    PowerLogic& logic = *shown.controls.Logic();
-    ZarudizGenerator& generator = shown.controls.Plant->Generateur_Zarudiz(0).Generator();
+    PowerLogic& logic = *shown.panel.Logic();
+    ZarudizGenerator& generator = shown.panel.EnergieCite->Generateur_Zarudiz(0).Generator();
     int step = 0;
     for (auto _ : state) {
         generator.setSav_Active(100 + (++step % 2) * 100);

@@ -7,12 +7,12 @@
 // is drawn around them.
 namespace ovs::ZarudizLayout {
 
+inline constexpr char Background[] = "Interface\\Panels\\Zarudiz.png";
+
 inline constexpr QSize Panel{800, 600};
-inline constexpr QRect Title{24, 14, 496, 36};
-// The title's text, right of the plant's emblem.
-inline constexpr QRect TitleText{72, 14, 300, 36};
-// The black box over the primary-network lamp, near the upper right corner.
-inline constexpr QRect OffPic{745, 16, 31, 34};
+inline constexpr QRect Title{24, 14, 700, 44};
+// The black box over the primary network's lamp, near the upper right corner.
+inline constexpr QRect OffPic{745, 19, 31, 34};
 
 // Five generator bays side by side: the indicator above, the gauge below.
 inline constexpr int BayPitch = 96;
@@ -37,12 +37,12 @@ inline constexpr QRect Power{90, 452, 365, 35};
 inline constexpr QRect PowerTitle{90, 428, 365, 20};
 
 // The systems' frame on the right: its demand line and the three systems.
-inline constexpr QRect SystemsFrame{530, 66, 254, 334};
-inline constexpr QRect SystemsTitle{538, 72, 238, 22};
-inline constexpr QRect DemandLabel{546, 100, 150, 22};
-inline constexpr QRect LblEnerUse{700, 100, 68, 22};
+inline constexpr QRect SystemsFrame{530, 70, 254, 330};
+inline constexpr QRect SystemsTitle{538, 76, 238, 22};
+inline constexpr QRect DemandLabel{546, 104, 150, 22};
+inline constexpr QRect LblEnerUse{700, 104, 68, 22};
 constexpr QRect System(int i) {
-    return {539, 136 + i * 86, 236, 70};
+    return {539, 140 + i * 86, 236, 70};
 }
 
 // The network display under the systems.

@@ -1,18 +1,18 @@
 #include "energy/Energi.h"
 #include "energy/EnergieCite.h"
 #include "energy/JaugeOVS.h"
+#include "energy/PowerPlantPanel.h"
 #include "energy/SystemControl.h"
 #include "energy/ViewsGene.h"
-#include "energy/ZarudizControls.h"
 #include "energy/ZarudizLayout.h"
 #include "runtime/Paths.h"
 #include "runtime/mod_dodo.h"
 #include "shell/GameFonts.h"
 #include "support/GameFolder.h"
+#include "support/PanelShowcase.h"
 #include "widgets/KitArt.h"
 #include "widgets/LightUser.h"
 #include "widgets/Mouse.h"
-#include "widgets/PictureBox.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -144,16 +144,15 @@ TEST(SystemControl, ClicksOnTheSwitchOrThePlateTurnItOverWithItsLamps) {
 }
 
 // Scripts reach every control of the panel by its name.
-TEST(ZarudizControls, PlacesTheNamedControlsAsDesigned) {
+TEST(PowerPlantPanel, PlacesTheNamedControlsAsDesigned) {
     test::GameFolder folder;
-    PictureBox panel;
-    ZarudizControls controls(&panel);
+    PowerPlantPanel panel;
     for (int k = 0; k < 5; ++k) {
         EXPECT_TRUE(panel.findChild<JaugeOVS*>(QStringLiteral("Generateur_Zarudiz(%1)").arg(k))) << k;
         auto* vg = panel.findChild<ViewsGene*>(QStringLiteral("VG(%1)").arg(k));
         ASSERT_TRUE(vg);
         EXPECT_EQ(vg->geometry(), ZarudizLayout::Indicator(k));
-        EXPECT_EQ(controls.Plant->Generateur_Zarudiz(k).geometry().translated(controls.Plant->pos()),
+        EXPECT_EQ(panel.EnergieCite->Generateur_Zarudiz(k).geometry().translated(panel.EnergieCite->pos()),
                   ZarudizLayout::Gauge(k));
     }
     const struct {
@@ -171,17 +170,21 @@ TEST(ZarudizControls, PlacesTheNamedControlsAsDesigned) {
         EXPECT_EQ(system->Use(), designed[i].use);
         EXPECT_EQ(system->LgtGreenS(), 0);
     }
-    EXPECT_EQ(panel.findChild<SystemControl*>("SysCtrl(2)")->Description(), "Auto Déstruction de la cité ");
-    EXPECT_TRUE(panel.findChild<Energi*>(QStringLiteral("Power")));
+    EXPECT_EQ(panel.SysCtrl[2]->Description(), "Auto Déstruction de la cité ");
+    EXPECT_EQ(panel.findChild<Energi*>(QStringLiteral("Power")), panel.Power);
     EXPECT_EQ(panel.findChild<QWidget*>(QStringLiteral("OffPic"))->geometry(), ZarudizLayout::OffPic);
     EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("LblEnerUse"))->text(), "00");
-    EXPECT_TRUE(controls.Plant->findChild<QWidget*>(QStringLiteral("bouton1")));
+    EXPECT_EQ(panel.LblTitle->text(), "Energie Cité");
+    EXPECT_TRUE(panel.EnergieCite->findChild<QWidget*>(QStringLiteral("bouton1")));
+    test::ExpectLaidOut(panel, {panel.LblTitle, panel.OffPic, panel.VG[0], panel.VG[1], panel.VG[2],
+                                panel.VG[3], panel.VG[4], panel.EnergieCite, panel.Power, panel.LblDemand,
+                                panel.LblEnerUse, panel.SysCtrl[0], panel.SysCtrl[1], panel.SysCtrl[2]});
 }
 
 // Everything the panel's logic asks of the screen, done the simplest way.
 class PanelHost : public PowerHost {
 public:
-    explicit PanelHost(ZarudizControls& controls) : controls_(controls) {}
+    explicit PanelHost(PowerPlantPanel& panel) : controls_(panel) {}
     void DispLog(const QString& text) override { log << text; }
     void ShowMessage(const QString&) override {}
     void PlayWav(const QString&, const QString&) override {}
@@ -195,53 +198,41 @@ public:
     QStringList log;
 
 private:
-    ZarudizControls& controls_;
+    PowerPlantPanel& controls_;
 };
 
 // The live panel on its hall, after the launch and some play. To look at it:
-// OVS_SHOWCASE=shot.png OVS_SHOWCASE_GAME=build/game test_energy --gtest_filter=EnergyShowcase*
+// OVS_SHOWCASE_DIR=/tmp OVS_SHOWCASE_GAME=build/game test_energy --gtest_filter=EnergyShowcase*
 TEST(EnergyShowcase, LivePanelDrawsOnItsHall) {
     test::GameFolder folder;
     const QByteArray game = qgetenv("OVS_SHOWCASE_GAME");
     if (!game.isEmpty()) SetProgramFolder(QString::fromLocal8Bit(game));
     LoadGameFonts();
 
-    PictureBox panel;
-    panel.setFixedSize(ZarudizLayout::Panel);
-    panel.setPicture(GamePicture(QStringLiteral("Interface\\Panels\\Zarudiz.png"), [] {
-        QPixmap plain(ZarudizLayout::Panel);
-        plain.fill(QColor(4, 16, 28));
-        return plain;
-    }));
-    ZarudizControls controls(&panel);
-    PanelHost host(controls);
-    controls.Wire(host);
+    PowerPlantPanel panel;
+    PanelHost host(panel);
+    panel.Wire(host);
     panel.show();
 
-    controls.Plant->Lunch();
-    for (ViewsGene* vg : controls.VG)
-        vg->Start();
+    panel.LaunchPowerPlant();
     Pause(500);
-    for (SystemControl* system : controls.SysCtrl)
-        system->inter_Click(1);
+    panel.SwitchSystemsOn();
     Pause(1000);
-    EXPECT_EQ(controls.LblEnerUse->text(), "6");
-    EXPECT_EQ(controls.Power->ElblText(), " 9%");
+    EXPECT_EQ(panel.LblEnerUse->text(), "6");
+    EXPECT_EQ(panel.Power->ElblText(), " 9%");
 
     // The player pushes generator 2 into the red and stops generator 4 at its core.
-    JaugeOVS& hot = controls.Plant->Generateur_Zarudiz(2);
+    JaugeOVS& hot = panel.EnergieCite->Generateur_Zarudiz(2);
     test::press(&hot, QPoint(20, 25));
     test::release(&hot, QPoint(20, 25));
     EXPECT_EQ(host.log.last(), ZarudizGenerator::ReleaseText + " 186");
-    test::click(controls.VG[4], QPoint(40, 40));
+    test::click(panel.VG[4], QPoint(40, 40));
     Pause(8000);
-    EXPECT_FALSE(controls.VG[4]->Enabled());
+    EXPECT_FALSE(panel.VG[4]->Enabled());
 
-    const QImage image = panel.grab().toImage();
-    const QByteArray out = qgetenv("OVS_SHOWCASE");
-    if (!out.isEmpty()) image.save(QString::fromLocal8Bit(out));
+    const QImage image = test::Showcase(panel, QStringLiteral("energy"));
     for (QWidget* control : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!control->isVisible() || control == controls.VG[4] || control == controls.OffPic) continue;
+        if (!control->isVisible() || control == panel.VG[4] || control == panel.OffPic) continue;
         const QRect area = control->geometry().intersected(panel.rect());
         QSet<QRgb> colours;
         for (int y = area.top(); y <= area.bottom(); y += 2)

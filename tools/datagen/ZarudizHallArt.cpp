@@ -1,6 +1,7 @@
 #include "ArtKit.h"
 #include "EnergyArtTools.h"
 #include "Generator.h"
+#include "PanelKit.h"
 #include "WidgetArtTools.h"
 
 #include "energy/ZarudizLayout.h"
@@ -66,35 +67,20 @@ void hall(QPainter& p) {
     glow.setColorAt(0, QColor(40, 190, 225, 46));
     glow.setColorAt(1, QColor(40, 190, 225, 0));
     p.fillRect(all, glow);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(40, 150, 180), 2));
-    p.drawRect(all.adjusted(1, 1, -1, -1));
-    p.setPen(QPen(QColor(10, 40, 55), 1));
-    p.drawRect(all.adjusted(4, 4, -4, -4));
+    datagen::panel::Frame(p, Panel);
 }
 
-// The title plate and, at the upper right, the bezel of the primary network's lamp that the black
-// box hides until the primary systems restart.
+// The title plate (the panel's title is a label over it) and, at the upper right, the bezel of the
+// primary network's lamp that the black box hides until the primary systems restart.
 void titleBar(QPainter& p) {
-    frame(p, Title, QColor(46, 180, 210), 8);
-    // The plant's emblem: a core with three vanes.
-    const QPointF emblem(Title.left() + 22, Title.center().y() + 0.5);
-    p.setPen(QPen(Cyan, 1.4));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(emblem, 11, 11);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Glow);
-    p.drawEllipse(emblem, 3.2, 3.2);
-    for (int vane = 0; vane < 3; ++vane) {
-        const qreal a = qDegreesToRadians(-90.0 + vane * 120.0);
-        p.drawEllipse(emblem + QPointF(qCos(a), qSin(a)) * 7, 2, 2);
-    }
-    text(p, QRectF(Title).adjusted(0, 0, -14, 0), QStringLiteral("CENTRALE ZARUDIZ  ·  5 CŒURS"), 10,
+    datagen::panel::Plate(p, Title, QColor(46, 180, 210));
+    text(p, QRectF(Title).adjusted(0, 0, -14, 0), QStringLiteral("RÉSEAU PRIMAIRE  ▸"), 9,
          QColor(90, 170, 195), Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QRectF(Title).adjusted(14, 0, 0, 0), QStringLiteral("CENTRALE ZARUDIZ"), 9, QColor(90, 170, 195),
+         Qt::AlignLeft | Qt::AlignVCenter);
 
     const QRectF bezel = QRectF(OffPic).adjusted(-6, -5, 6, 5);
     frame(p, bezel, QColor(46, 180, 210), 5);
-    // Under the box: the lamp of the primary network, lit.
     const QPointF lamp = QRectF(OffPic).center();
     QRadialGradient light(lamp, 13);
     light.setColorAt(0, QColor(220, 255, 235));
@@ -103,8 +89,6 @@ void titleBar(QPainter& p) {
     p.setPen(QPen(QColor(20, 90, 50), 1));
     p.setBrush(light);
     p.drawRoundedRect(QRectF(OffPic).adjusted(2, 2, -2, -2), 4, 4);
-    text(p, QRectF(OffPic.left() - 110, OffPic.top(), 96, OffPic.height()), QStringLiteral("RÉSEAU PRIMAIRE"),
-         9, QColor(90, 170, 195), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // Where the cursor of a gauge points for an activity: the middle of the cursor, in the panel.
