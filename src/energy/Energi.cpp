@@ -1,7 +1,7 @@
 #include "energy/Energi.h"
 
 #include "runtime/Twips.h"
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 
 #include <QPainter>
@@ -17,7 +17,7 @@ constexpr int Slant = 7;
 constexpr QRect LabelArea(252, 4, 104, 27);
 
 QPixmap drawnBackground() {
-    return DrawnPicture(Px(Energi::WidthTwips), Px(Energi::HeightTwips), [](QPainter& p) {
+    return DrawnPicture(Energi::GlassSize.width(), Energi::GlassSize.height(), [](QPainter& p) {
         p.setPen(QPen(QColor(40, 150, 185), 1));
         p.setBrush(QColor(4, 12, 20));
         p.drawRoundedRect(QRectF(0.5, 0.5, 364, 34), 5, 5);
@@ -32,13 +32,17 @@ Energi::Energi(QWidget* parent) : QWidget(parent) {
     connect(&bar_, &EnergyBar::Changed, this, qOverload<>(&QWidget::update));
 }
 
+QPixmap Energi::Glass() {
+    return GamePicture(QStringLiteral("Interface\\Energie\\Power.png"), GlassSize, drawnBackground);
+}
+
 QPoint Energi::LineFoot(int line) {
     return {FirstLineX + Px(45 * line), LineBottom};
 }
 
 void Energi::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, GamePicture(QStringLiteral("Interface\\Energie\\Power.png"), drawnBackground));
+    p.drawPixmap(0, 0, glass_.get());
     // Each line two pixels thick, with a one-pixel gap to the next.
     for (int line = 0; line < EnergyBar::Lines; ++line) {
         const Rgb24 c = bar_.LineColour(line);

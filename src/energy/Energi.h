@@ -1,6 +1,7 @@
 #pragma once
 
 #include "energy/EnergyBar.h"
+#include "widgets/KitArt.h"
 
 #include <QWidget>
 
@@ -13,6 +14,7 @@ class Energi : public QWidget {
 public:
     static constexpr int WidthTwips = 5475;
     static constexpr int HeightTwips = 525;
+    static constexpr QSize GlassSize{365, 35};
 
     explicit Energi(QWidget* parent = nullptr);
 
@@ -21,6 +23,8 @@ public:
     void setEnergie(double value) { bar_.setEnergie(value); }
     QString ElblText() const { return bar_.LabelText(); }
 
+    // The bar's glass, or a drawn one when the picture is missing.
+    static QPixmap Glass();
     // Where line `line` stands: its foot, in pixels of the bar.
     static QPoint LineFoot(int line);
 
@@ -29,6 +33,7 @@ protected:
 
 private:
     EnergyBar bar_;
+    KeptPicture glass_{Glass};
 };
 
 } // namespace ovs

@@ -1,7 +1,7 @@
 #include "energy/JaugeOVS.h"
 
 #include "runtime/Twips.h"
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 
 #include <QLinearGradient>
@@ -26,7 +26,7 @@ QColor colour(Rgb24 c) {
 
 // A plain tube when the frame pictures are missing: teal while safe, red once the safety is off.
 QPixmap drawnFrame(bool safe) {
-    return DrawnPicture(Px(JaugeOVS::WidthTwips), Px(JaugeOVS::HeightTwips), [safe](QPainter& p) {
+    return DrawnPicture(JaugeOVS::FrameSize.width(), JaugeOVS::FrameSize.height(), [safe](QPainter& p) {
         const QColor rim = safe ? QColor(40, 150, 185) : QColor(220, 50, 40);
         p.setPen(QPen(rim, 1));
         p.setBrush(QColor(6, 14, 22));
@@ -35,20 +35,11 @@ QPixmap drawnFrame(bool safe) {
 }
 
 QPixmap drawnCursor() {
-    return DrawnPicture(18, 8, [](QPainter& p) {
+    return DrawnPicture(JaugeOVS::CursorSize.width(), JaugeOVS::CursorSize.height(), [](QPainter& p) {
         p.setPen(QPen(QColor(170, 245, 255), 1));
         p.setBrush(QColor(40, 150, 185));
         p.drawRoundedRect(QRectF(0.5, 0.5, 17, 7), 2, 2);
     });
-}
-
-QPixmap framePicture(int cadre) {
-    return GamePicture(QStringLiteral("Interface\\Energie\\Cadre%1.png").arg(cadre),
-                       [cadre] { return drawnFrame(cadre == 1); });
-}
-
-QPixmap cursorPicture() {
-    return GamePicture(QStringLiteral("Interface\\Energie\\Curseur.png"), drawnCursor);
 }
 
 } // namespace
@@ -66,6 +57,15 @@ JaugeOVS::JaugeOVS(QWidget* parent) : OwnEnabled<QWidget>(parent) {
     });
 }
 
+QPixmap JaugeOVS::Cadre(int cadre) {
+    return GamePicture(QStringLiteral("Interface\\Energie\\Cadre%1.png").arg(cadre), FrameSize,
+                       [cadre] { return drawnFrame(cadre == 1); });
+}
+
+QPixmap JaugeOVS::Curseur() {
+    return GamePicture(QStringLiteral("Interface\\Energie\\Curseur.png"), CursorSize, drawnCursor);
+}
+
 QPoint JaugeOVS::CursorPosition(double topTwips) {
     return {CursorLeft, int(std::floor(topTwips / TwipsPerPixel))};
 }
@@ -80,7 +80,7 @@ int JaugeOVS::PowerLineY(int line) {
 
 void JaugeOVS::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, framePicture(generator_.Cadre()));
+    p.drawPixmap(0, 0, generator_.Cadre() == 1 ? cadre1_.get() : cadre2_.get());
     for (int line = 0; line < ZarudizGenerator::IntegrityLines; ++line) {
         const bool lit = line <= generator_.IntegrityLinesLit();
         const int y = IntegrityLineY(line);
@@ -93,7 +93,7 @@ void JaugeOVS::paintEvent(QPaintEvent*) {
         p.fillRect(PowerLeft, y, PowerRight - PowerLeft + 1, 1,
                    lit ? colour(ZarudizGenerator::PowerLineColour(line)) : Qt::black);
     }
-    if (generator_.CursorVisible()) p.drawPixmap(CursorPosition(generator_.CursorTop()), cursorPicture());
+    if (generator_.CursorVisible()) p.drawPixmap(CursorPosition(generator_.CursorTop()), curseur_.get());
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(colour(generator_.LabelColour()));
     p.drawText(LabelArea, Qt::AlignCenter, generator_.LabelText());

@@ -17,6 +17,8 @@ class JaugeOVS : public OwnEnabled<QWidget> {
 public:
     static constexpr int WidthTwips = 495;
     static constexpr int HeightTwips = 2625;
+    static constexpr QSize FrameSize{33, 175};
+    static constexpr QSize CursorSize{18, 8};
 
     explicit JaugeOVS(QWidget* parent = nullptr);
 
@@ -33,6 +35,10 @@ public:
     void setSav_Active(int value) { generator_.setSav_Active(value); }
     int Puissance() { return generator_.Puissance(); }
     void Main_Refresh() { generator_.Main_Refresh(); }
+
+    // The frame Cadre1 (safety on) or Cadre2 (off), and the cursor; drawn ones when missing.
+    static QPixmap Cadre(int cadre);
+    static QPixmap Curseur();
 
     // Where the cursor and the lines stand, in pixels of the gauge.
     static QPoint CursorPosition(double topTwips);
@@ -53,6 +59,9 @@ private:
     void pointer(const QMouseEvent* event);
 
     ZarudizGenerator generator_;
+    KeptPicture cadre1_{[] { return Cadre(1); }};
+    KeptPicture cadre2_{[] { return Cadre(2); }};
+    KeptPicture curseur_{Curseur};
 };
 
 } // namespace ovs

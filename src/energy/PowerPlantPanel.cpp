@@ -5,7 +5,7 @@
 #include "energy/SystemControl.h"
 #include "energy/ViewsGene.h"
 #include "energy/ZarudizLayout.h"
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 
 #include <QLabel>
 
@@ -29,7 +29,8 @@ std::vector<QRect> outlined() {
 
 } // namespace
 
-PowerPlantPanel::PowerPlantPanel(QWidget* parent) : GamePanel(parent, Panel, ZarudizLayout::Background, outlined()) {
+PowerPlantPanel::PowerPlantPanel(QWidget* parent)
+    : GamePanel(parent, Panel, ZarudizLayout::Background, outlined()) {
     setObjectName(QStringLiteral("PowerPlantPanel"));
     setStyleSheet(QString::fromLatin1(StyleSheet));
     LblTitle = addTitle("LblTitle", QStringLiteral("Energie Cité"), Title);

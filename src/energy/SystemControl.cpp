@@ -1,6 +1,6 @@
 #include "energy/SystemControl.h"
 
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 #include "widgets/Interupteur.h"
 #include "widgets/LightUser.h"
 
@@ -59,6 +59,10 @@ SystemControl::SystemControl(QWidget* parent) : QWidget(parent) {
     showState();
 }
 
+QPixmap SystemControl::Plate() {
+    return GamePicture(QStringLiteral("Interface\\Energie\\Systeme.png"), PlateSize, drawnPlate);
+}
+
 void SystemControl::setGetEnergie(int demand) {
     system_.setGetEnergie(demand);
     update();
@@ -79,7 +83,7 @@ void SystemControl::showState() {
 
 void SystemControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, GamePicture(QStringLiteral("Interface\\Energie\\Systeme.png"), drawnPlate));
+    p.drawPixmap(0, 0, plate_.get());
     // The demand, so that the player can see what switching the system on will cost.
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 6.5, true));

@@ -22,6 +22,9 @@ public:
 
     explicit SystemControl(QWidget* parent = nullptr);
 
+    // The plate, or a drawn one when the picture is missing.
+    static QPixmap Plate();
+
     CitySystem& System() { return system_; }
     void Auto_Off() { system_.Auto_Off(); }
     void inter_Click(int state) { system_.inter_Click(state); }
@@ -63,6 +66,7 @@ private:
     LightUser* LgtGreen;
     LightUser* LgtRed;
     ClickTracker click_;
+    KeptPicture plate_{Plate};
 };
 
 } // namespace ovs

@@ -32,14 +32,14 @@ ViewsGene::ViewsGene(QWidget* parent) : QWidget(parent) {
 }
 
 QPixmap ViewsGene::Img(int frame) {
-    return GamePicture(QStringLiteral("Interface\\Energie\\Img%1.png").arg(frame),
+    return GamePicture(QStringLiteral("Interface\\Energie\\Img%1.png").arg(frame), QSize(Size, Size),
                        [frame] { return drawnFrame(frame); });
 }
 
 void ViewsGene::paintEvent(QPaintEvent*) {
     if (indicator_.Frame() < 0) return;
     QPainter p(this);
-    p.drawPixmap(0, 0, Img(indicator_.Frame()));
+    p.drawPixmap(0, 0, frames_[indicator_.Frame()].get());
 }
 
 void ViewsGene::mousePressEvent(QMouseEvent* event) {

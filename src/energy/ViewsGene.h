@@ -4,6 +4,7 @@
 #include "widgets/KitArt.h"
 
 #include <QWidget>
+#include <array>
 
 namespace ovs {
 
@@ -36,6 +37,10 @@ protected:
 private:
     GeneratorIndicator indicator_;
     ClickTracker click_;
+    std::array<KeptPicture, GeneratorIndicator::Frames> frames_{
+        KeptPicture([] { return Img(0); }), KeptPicture([] { return Img(1); }),
+        KeptPicture([] { return Img(2); }), KeptPicture([] { return Img(3); }),
+        KeptPicture([] { return Img(4); })};
 };
 
 } // namespace ovs
