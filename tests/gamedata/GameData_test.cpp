@@ -10,7 +10,10 @@
 #include "research/ResearchLayout.h"
 #include "runtime/Paths.h"
 #include "runtime/Twips.h"
+#include "shell/MainScreenLayout.h"
+#include "shell/ReguleArtLayout.h"
 #include "shell/RosterLayout.h"
+#include "shell/SplashArtLayout.h"
 #include "stock/JumperLayout.h"
 #include "stock/StokcSelect.h"
 #include "stock/TransfertButton.h"
@@ -70,6 +73,10 @@ const Picture Pictures[] = {
     {"Interface\\Energie\\Power.png", Energi::GlassSize},
     {"Interface\\Energie\\Systeme.png", SystemControl::PlateSize},
     {ZarudizLayout::Background, ZarudizLayout::Panel},
+    {MainScreenLayout::ScenePicture, MainScreenLayout::Scene},
+    {"Interface\\Panels\\PicGate.png", MainScreenLayout::Panels.size()},
+    {ReguleArtLayout::Background, MainScreenLayout::Panels.size()},
+    {SplashArtLayout::PicturePattern, SplashArtLayout::Picture, 0, SplashArtLayout::PictureCount - 1},
     {ResearchLayout::Background, ResearchLayout::Panel},
     {JumperLayout::Background, JumperLayout::Panel},
     {"lostcity\\TLC (%1).ovs",
