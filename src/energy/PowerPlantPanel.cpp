@@ -85,6 +85,18 @@ PowerLogic& PowerPlantPanel::Wire(PowerHost& host) {
     return *logic;
 }
 
+bool PowerPlantPanel::GatePowered() const {
+    return SysCtrl[PowerLogic::Orbalune]->Use() == 1;
+}
+
+bool PowerPlantPanel::ShieldPowered() const {
+    return SysCtrl[PowerLogic::Bouclier]->LgtGreenS() == 1;
+}
+
+bool PowerPlantPanel::SelfDestructPowered() const {
+    return SysCtrl[PowerLogic::SelfDest]->Use() == 1;
+}
+
 void PowerPlantPanel::LaunchPowerPlant() {
     EnergieCite->Lunch();
     for (ViewsGene* vg : VG)

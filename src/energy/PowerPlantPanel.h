@@ -31,6 +31,12 @@ public:
     PowerLogic& Wire(PowerHost& host);
     PowerLogic* Logic() { return logic_.get(); }
 
+    // What other rooms ask of the city's power: the gate system powered (its switch on), the
+    // shield system powered (its green lamp lit), the self-destruct system powered (switch on).
+    bool GatePowered() const;
+    bool ShieldPowered() const;
+    bool SelfDestructPowered() const;
+
     // Loading: the plant launched and the five indicators started; then the three systems on.
     void LaunchPowerPlant();
     void SwitchSystemsOn();

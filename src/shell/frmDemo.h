@@ -18,10 +18,12 @@ class CommandTextBox;
 class CtrlMsgBox;
 class Interupteur;
 class JumperPanel;
+class MainScreenPower;
 class KeyBoardControl;
 class LightUser;
 class OvsPlanet;
 class PictureBox;
+class PowerPlantPanel;
 class ReadingTextBox;
 class ResearchPanel;
 class Sound;
@@ -48,6 +50,12 @@ struct PanelHooks {
     std::function<void()> ShieldKey;
     // "[Touche_BAS]": the keypad's engage handler with (false, 0).
     std::function<void()> EngageKey;
+    // The gate system's power came (true) or went (false): the glyph keypad takes glyphs only
+    // while it is powered (GlyphPad1.Ena).
+    std::function<void(bool powered)> GatePower;
+    // The shield system went off: a raised shield comes down (GATE.RaiseShield), and the keypad's
+    // shield key and the accelerated view's shield flag with it.
+    std::function<void()> ShieldPowerLost;
 };
 
 // The main screen, "OVS:Le Jeu": six panels of the city in one place, the column of buttons that
@@ -108,6 +116,7 @@ public:
     QLabel* LblBientot = nullptr;
     ResearchPanel* Research = nullptr;
     JumperPanel* Hangar = nullptr;
+    PowerPlantPanel* Energy = nullptr;
 
     // The button column, top to bottom.
     Bouton* bouton2 = nullptr;
@@ -153,6 +162,8 @@ private:
 
     EventLog log_;
     std::array<PictureBox*, 6> panels_{};
+    // What the city's power logic reaches on this screen.
+    std::unique_ptr<MainScreenPower> power_;
     QPointer<QWidget> loadingScreen_;
     bool endingStarted_ = false;
 };

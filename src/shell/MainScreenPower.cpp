@@ -1,0 +1,47 @@
+#include "shell/MainScreenPower.h"
+
+#include "energy/PowerPlantPanel.h"
+#include "media/Sound.h"
+#include "shell/frmDemo.h"
+#include "widgets/CtrlMsgBox.h"
+
+#include <QLabel>
+
+namespace ovs {
+
+void MainScreenPower::DispLog(const QString& text) {
+    screen_.DispLog(text);
+}
+
+void MainScreenPower::ShowMessage(const QString& text) {
+    screen_.CtrlMsgBox->setText(text);
+}
+
+void MainScreenPower::PlayWav(const QString& cle, const QString& souscle) {
+    screen_.Sound->PlayWav(cle, souscle);
+}
+
+void MainScreenPower::FIN_AVEC_AUTODESTRUCTION() {
+    screen_.FIN_AVEC_AUTODESTRUCTION();
+}
+
+void MainScreenPower::HideOffPic() {
+    screen_.Energy->OffPic->hide();
+}
+
+void MainScreenPower::ShowFigures(const QString& lblEnerUse, const QString& enrUsing,
+                                  const QString& enrDispo) {
+    screen_.Energy->LblEnerUse->setText(lblEnerUse);
+    screen_.EnrUsing->setText(enrUsing);
+    screen_.EnrDispo->setText(enrDispo);
+}
+
+void MainScreenPower::SetKeypadEnabled(bool enabled) {
+    if (screen_.Hooks.GatePower) screen_.Hooks.GatePower(enabled);
+}
+
+void MainScreenPower::LowerShieldIfUp() {
+    if (screen_.Hooks.ShieldPowerLost) screen_.Hooks.ShieldPowerLost();
+}
+
+} // namespace ovs
