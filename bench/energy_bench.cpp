@@ -5,6 +5,13 @@
 #include "energy/PowerPlantPanel.h"
 #include "energy/SystemControl.h"
 #include "energy/ZarudizLayout.h"
+#include "engine/KeyBoardControl.h"
+#include "research/ResearchPanel.h"
+#include "runtime/Timer.h"
+#include "shell/Version.h"
+#include "shell/frmDemo.h"
+#include "widgets/CtrlMsgBox.h"
+#include "widgets/PictureBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -83,19 +90,70 @@ void PowerTickMoving(benchmark::State& state) {
 }
 BENCHMARK(PowerTickMoving)->Unit(benchmark::kMicrosecond);
 
-// One 100 ms tick of a generator and the repaint of its gauge.
+// One 100 ms tick of a generator that changes what its gauge shows, and the repaint of the gauge.
+// (A steady generator's tick changes nothing and costs no repaint.)
 void GaugeTick(benchmark::State& state) {
     bench::BenchFolder folder;
     JaugeOVS gauge;
-    gauge.setSav_Active(150);
     gauge.show();
     QApplication::processEvents();
+    int step = 0;
     for (auto _ : state) {
-        gauge.Generator().setIntegrity(100.0f); // never wears out, however long the run
+        gauge.setSav_Active(++step % 2 == 0 ? 150 : 50);
+        gauge.Generator().setIntegrity(100.0f);
         gauge.Generator().Tick();
         QApplication::processEvents();
     }
 }
 BENCHMARK(GaugeTick)->Unit(benchmark::kMicrosecond);
+
+// The main screen as a game leaves it after the loading: the plant launched, the systems on, the
+// keyboard watched, the banner crossing the message line.
+void launch(frmDemo& demo) {
+    demo.KBC->setSurveillance(true);
+    demo.Energy->LaunchPowerPlant();
+    demo.Energy->SwitchSystemsOn();
+    demo.CtrlMsgBox->setText(BannerText() + QStringLiteral(" ").repeated(400)); // still crossing
+}
+
+// One game minute with every timer of the main screen live and at its busiest: the plant every
+// 10 ms, the gauges, the five indicators at their fastest (generators at 200, every 1 ms), research
+// at the cheat's 10 ms, the keyboard watcher and the message line; the energy panel shown. On the
+// virtual clock: what the minute costs to compute. Target: well under a second.
+void GameMinuteOnTheVirtualClock(benchmark::State& state) {
+    bench::BenchFolder folder;
+    Scheduler::instance().useVirtualClock();
+    {
+        frmDemo demo;
+        demo.showScene(false);
+        launch(demo);
+        for (int k = 0; k < PowerPlant::Count; ++k)
+            demo.Energy->EnergieCite->Generateur_Zarudiz(k).setSav_Active(200);
+        demo.Research->TmrAmelio->setInterval(10);
+        demo.ShowPanel(demo.Zarudiz);
+        for (auto _ : state)
+            Pause(60000);
+    }
+    Scheduler::instance().useRealClock();
+}
+BENCHMARK(GameMinuteOnTheVirtualClock)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The main screen at the launch activities on the real clock, one panel shown: the share of a core
+// it takes. Targets: under 5 % with the energy panel, under 3 % with any other.
+void IdleMainScreenWithThePlantRunning(benchmark::State& state, bool energyShown) {
+    bench::BenchFolder folder;
+    frmDemo demo;
+    demo.showScene(false);
+    launch(demo);
+    demo.ShowPanel(energyShown ? static_cast<QWidget*>(demo.Zarudiz) : demo.PicD3D);
+    Pause(500);
+    bench::MeasureIdleSecond(state);
+}
+BENCHMARK_CAPTURE(IdleMainScreenWithThePlantRunning, EnergyPanel, true)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IdleMainScreenWithThePlantRunning, ResearchPanel, false)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -28,7 +28,34 @@ QPixmap drawnFrame(int frame) {
 ViewsGene::ViewsGene(QWidget* parent) : QWidget(parent) {
     setFixedSize(Size, Size);
     setCursor(Qt::PointingHandCursor);
-    connect(&indicator_, &GeneratorIndicator::FrameChanged, this, qOverload<>(&QWidget::update));
+    repaint_.setInterval(RepaintMs);
+    connect(&indicator_, &GeneratorIndicator::FrameChanged, this, &ViewsGene::frameChanged);
+    connect(&repaint_, &ovs::Timer::tick, this, &ViewsGene::repaintTick);
+}
+
+void ViewsGene::frameChanged() {
+    if (indicator_.Frame() < 0) {
+        // Blank at once, and nothing held back shows after.
+        repaint_.setEnabled(false);
+        repaintWaiting_ = false;
+        update();
+        return;
+    }
+    if (repaint_.Enabled()) {
+        repaintWaiting_ = true;
+        return;
+    }
+    update();
+    repaint_.setEnabled(true);
+}
+
+void ViewsGene::repaintTick() {
+    if (!repaintWaiting_) {
+        repaint_.setEnabled(false);
+        return;
+    }
+    repaintWaiting_ = false;
+    update();
 }
 
 QPixmap ViewsGene::Img(int frame) {

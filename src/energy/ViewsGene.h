@@ -14,6 +14,9 @@ class ViewsGene : public QWidget {
     Q_OBJECT
 public:
     static constexpr int Size = 80;
+    // A screen shows no more than this many frames a second: a faster indicator is redrawn at
+    // this pace (its frames still advance at its own).
+    static constexpr int RepaintMs = 33;
 
     explicit ViewsGene(QWidget* parent = nullptr);
 
@@ -35,7 +38,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void frameChanged();
+    void repaintTick();
+
     GeneratorIndicator indicator_;
+    // Holds the redraws of a fast indicator to one per RepaintMs.
+    ovs::Timer repaint_;
+    bool repaintWaiting_ = false;
     ClickTracker click_;
     std::array<KeptPicture, GeneratorIndicator::Frames> frames_{
         KeptPicture([] { return Img(0); }), KeptPicture([] { return Img(1); }),

@@ -3,6 +3,7 @@
 #include "runtime/NumberFormat.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace ovs {
 
@@ -119,6 +120,17 @@ Rgb24 ZarudizGenerator::IntegrityLineColour(int line) {
 }
 
 void ZarudizGenerator::Tick() {
+    // Most ticks change nothing that shows (a steady generator, or wear too slow to move a line):
+    // the gauge is redrawn only when they do.
+    const auto shown = [this] {
+        return std::make_tuple(powerLit_, integrityLit_, labelText_, labelColour_, cursorVisible_);
+    };
+    const auto before = shown();
+    advance();
+    if (shown() != before) emit Changed();
+}
+
+void ZarudizGenerator::advance() {
     energieLevel_ = stepTowards(energieLevel_, energieTarget_);
     activeLevel_ = stepTowards(activeLevel_, activeTarget_);
     // The arithmetic runs in double on a single-precision integrity, as the wear figures expect.
@@ -144,13 +156,11 @@ void ZarudizGenerator::Tick() {
         cursorVisible_ = false;
         clock_.setEnabled(false);
         showLabel(QStringLiteral("[OUT]"), Red);
-        emit Changed();
         return;
     }
     if (puissance_ > PowerColumnTop) {
         // The power column has no line for more: it keeps its last picture.
         clock_.setEnabled(false);
-        emit Changed();
         return;
     }
     powerLit_ = litLines(puissance_ / 200.0, PowerLines - 1);
@@ -162,7 +172,6 @@ void ZarudizGenerator::Tick() {
                                                    RoundClamped(195 - over * 195 / 100.0));
         showLabel(QString::number(activeTarget_) + QLatin1Char('%'), colour);
     }
-    emit Changed();
 }
 
 bool ZarudizGenerator::HandAt(double x, double y) {

@@ -94,6 +94,8 @@ signals:
     void EnabledChanged(bool enabled);
 
 private:
+    // The tick's arithmetic and what it shows.
+    void advance();
     void placeCursor(int activity);
     void dragStep();
     void showLabel(const QString& text, Rgb24 colour);

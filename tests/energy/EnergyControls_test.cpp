@@ -113,6 +113,21 @@ TEST(ViewsGene, ShowsItsFramesWhileRunningAndReportsClicks) {
     test::click(vg, QPoint(40, 40));
     EXPECT_EQ(clicks.size(), 1);
     EXPECT_EQ(vg->cursor().shape(), Qt::PointingHandCursor);
+
+    // A fast indicator is redrawn at a screen's pace, yet always ends on the frame it stopped at.
+    auto* fast = new ViewsGene(&parent);
+    auto* slow = new ViewsGene(&parent);
+    fast->Timer(1);
+    fast->Start();
+    slow->Start();
+    Pause(7);
+    fast->Timer(0);
+    Pause(93);
+    slow->Timer(0);
+    Pause(100);
+    ASSERT_EQ(fast->Indicator().Frame(), 1);
+    ASSERT_EQ(slow->Indicator().Frame(), 1);
+    EXPECT_EQ(test::shot(fast), test::shot(slow));
 }
 
 TEST(SystemControl, ClicksOnTheSwitchOrThePlateTurnItOverWithItsLamps) {
