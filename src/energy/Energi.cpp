@@ -1,5 +1,6 @@
 #include "energy/Energi.h"
 
+#include "energy/EnergyStandIns.h"
 #include "runtime/Twips.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
@@ -16,14 +17,6 @@ constexpr int LineTop = 7;
 constexpr int Slant = 7;
 constexpr QRect LabelArea(252, 4, 104, 27);
 
-QPixmap drawnBackground() {
-    return DrawnPicture(Energi::GlassSize.width(), Energi::GlassSize.height(), [](QPainter& p) {
-        p.setPen(QPen(QColor(40, 150, 185), 1));
-        p.setBrush(QColor(4, 12, 20));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 364, 34), 5, 5);
-    });
-}
-
 } // namespace
 
 Energi::Energi(QWidget* parent) : QWidget(parent) {
@@ -33,7 +26,8 @@ Energi::Energi(QWidget* parent) : QWidget(parent) {
 }
 
 QPixmap Energi::Glass() {
-    return GamePicture(QStringLiteral("Interface\\Energie\\Power.png"), GlassSize, drawnBackground);
+    return GamePicture(QStringLiteral("Interface\\Energie\\Power.png"), GlassSize,
+                       [] { return DrawnPlate(GlassSize, QColor(40, 150, 185), QColor(4, 12, 20), 5); });
 }
 
 QPoint Energi::LineFoot(int line) {

@@ -1,5 +1,6 @@
 #include "energy/JaugeOVS.h"
 
+#include "energy/EnergyStandIns.h"
 #include "runtime/Twips.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
@@ -25,22 +26,6 @@ QColor colour(Rgb24 c) {
 }
 
 // A plain tube when the frame pictures are missing: teal while safe, red once the safety is off.
-QPixmap drawnFrame(bool safe) {
-    return DrawnPicture(JaugeOVS::FrameSize.width(), JaugeOVS::FrameSize.height(), [safe](QPainter& p) {
-        const QColor rim = safe ? QColor(40, 150, 185) : QColor(220, 50, 40);
-        p.setPen(QPen(rim, 1));
-        p.setBrush(QColor(6, 14, 22));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 32, 174), 4, 4);
-    });
-}
-
-QPixmap drawnCursor() {
-    return DrawnPicture(JaugeOVS::CursorSize.width(), JaugeOVS::CursorSize.height(), [](QPainter& p) {
-        p.setPen(QPen(QColor(170, 245, 255), 1));
-        p.setBrush(QColor(40, 150, 185));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 17, 7), 2, 2);
-    });
-}
 
 } // namespace
 
@@ -58,12 +43,15 @@ JaugeOVS::JaugeOVS(QWidget* parent) : OwnEnabled<QWidget>(parent) {
 }
 
 QPixmap JaugeOVS::Cadre(int cadre) {
-    return GamePicture(QStringLiteral("Interface\\Energie\\Cadre%1.png").arg(cadre), FrameSize,
-                       [cadre] { return drawnFrame(cadre == 1); });
+    return GamePicture(QStringLiteral("Interface\\Energie\\Cadre%1.png").arg(cadre), FrameSize, [cadre] {
+        const QColor rim = cadre == 1 ? QColor(40, 150, 185) : QColor(220, 50, 40);
+        return DrawnPlate(FrameSize, rim, QColor(6, 14, 22), 4);
+    });
 }
 
 QPixmap JaugeOVS::Curseur() {
-    return GamePicture(QStringLiteral("Interface\\Energie\\Curseur.png"), CursorSize, drawnCursor);
+    return GamePicture(QStringLiteral("Interface\\Energie\\Curseur.png"), CursorSize,
+                       [] { return DrawnPlate(CursorSize, QColor(170, 245, 255), QColor(40, 150, 185), 2); });
 }
 
 QPoint JaugeOVS::CursorPosition(double topTwips) {

@@ -1,5 +1,6 @@
 #include "energy/SystemControl.h"
 
+#include "energy/EnergyStandIns.h"
 #include "widgets/GameFonts.h"
 #include "widgets/Interupteur.h"
 #include "widgets/LightUser.h"
@@ -23,14 +24,6 @@ QLabel* label(QWidget* parent, const char* name, const QRect& area, double point
     palette.setColor(QPalette::WindowText, colour);
     text->setPalette(palette);
     return text;
-}
-
-QPixmap drawnPlate() {
-    return DrawnPicture(SystemControl::PlateSize.width(), SystemControl::PlateSize.height(), [](QPainter& p) {
-        p.setPen(QPen(QColor(40, 150, 185), 1));
-        p.setBrush(QColor(8, 20, 30));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 235, 69), 6, 6);
-    });
 }
 
 } // namespace
@@ -60,7 +53,8 @@ SystemControl::SystemControl(QWidget* parent) : QWidget(parent) {
 }
 
 QPixmap SystemControl::Plate() {
-    return GamePicture(QStringLiteral("Interface\\Energie\\Systeme.png"), PlateSize, drawnPlate);
+    return GamePicture(QStringLiteral("Interface\\Energie\\Systeme.png"), PlateSize,
+                       [] { return DrawnPlate(PlateSize, QColor(40, 150, 185), QColor(8, 20, 30), 6); });
 }
 
 void SystemControl::setGetEnergie(int demand) {

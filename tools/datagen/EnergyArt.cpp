@@ -16,12 +16,10 @@ using namespace datagen::art;
 // 33 x 175: a metal tube with two dark wells (integrity on the left, output on the right) and a
 // small display for the label; the runaway frame burns red.
 QImage gaugeFrame(bool safe) {
-    QImage image = canvas(33, 175);
+    QImage image = chamferedPlate(QSize(33, 175), 5, safe ? QColor(40, 150, 185) : Alarm);
     QPainter p(&image);
     smooth(p);
-    const QColor rim = safe ? QColor(40, 150, 185) : Alarm;
     const QRectF outer(0.5, 0.5, 32, 174);
-    metalPlate(p, chamfered(outer, 5), outer, rim);
     if (!safe) {
         QLinearGradient heat(outer.topLeft(), outer.bottomLeft());
         heat.setColorAt(0, alpha(Alarm, 110));
@@ -118,11 +116,9 @@ QImage coreFrame(int frame) {
 
 // 365 x 35: dark glass for the 75 slanted lines and a display window for the percentage.
 QImage barGlass() {
-    QImage image = canvas(365, 35);
+    QImage image = chamferedPlate(QSize(365, 35), 6, QColor(40, 150, 185));
     QPainter p(&image);
     smooth(p);
-    const QRectF outer(0.5, 0.5, 364, 34);
-    metalPlate(p, chamfered(outer, 6), outer, QColor(40, 150, 185));
     QPainterPath lines;
     lines.addRoundedRect(QRectF(4, 4, 240, 27), 3, 3);
     glass(p, lines, QColor(6, 22, 32), QColor(1, 6, 10), QColor(20, 60, 75));
@@ -138,11 +134,9 @@ QImage barGlass() {
 // 236 x 70: a system's plate: a glass strip for the title and description, the slot of the
 // switch and the sockets of the two lamps.
 QImage systemPlate() {
-    QImage image = canvas(236, 70);
+    QImage image = chamferedPlate(QSize(236, 70), 8, QColor(50, 120, 140));
     QPainter p(&image);
     smooth(p);
-    const QRectF outer(0.5, 0.5, 235, 69);
-    metalPlate(p, chamfered(outer, 8), outer, QColor(50, 120, 140));
     glass(p, chamfered(QRectF(7, 5, 164, 60), 5), QColor(10, 44, 62), QColor(3, 14, 22),
           QColor(30, 110, 130));
     p.setPen(QPen(alpha(Cyan, 40), 1));

@@ -8,6 +8,15 @@
 
 namespace datagen::art {
 
+QImage chamferedPlate(QSize size, qreal cut, const QColor& rim) {
+    QImage image = canvas(size.width(), size.height());
+    QPainter p(&image);
+    smooth(p);
+    const QRectF outer(0.5, 0.5, size.width() - 1, size.height() - 1);
+    metalPlate(p, chamfered(outer, cut), outer, rim);
+    return image;
+}
+
 void glass(QPainter& p, const QPainterPath& shape, const QColor& top, const QColor& bottom,
            const QColor& rim) {
     const QRectF bounds = shape.boundingRect();

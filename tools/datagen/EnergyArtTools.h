@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
@@ -8,6 +9,10 @@
 
 // Shapes shared by the energy controls' pictures and the power-plant hall behind them.
 namespace datagen::art {
+
+// A transparent picture of that size holding a chamfered plate of dark metal with a lit rim, the
+// base of the energy controls' pictures.
+QImage chamferedPlate(QSize size, qreal cut, const QColor& rim);
 
 // A pane of dark glass, lighter at the top, with a thin rim.
 void glass(QPainter& p, const QPainterPath& shape, const QColor& top, const QColor& bottom,
