@@ -1,6 +1,8 @@
 #include "shell/MainScreenPower.h"
 
 #include "energy/PowerPlantPanel.h"
+#include "gate/GateRoom.h"
+#include "gate/GlyphPad.h"
 #include "media/Sound.h"
 #include "shell/frmDemo.h"
 #include "widgets/CtrlMsgBox.h"
@@ -37,11 +39,12 @@ void MainScreenPower::ShowFigures(const QString& lblEnerUse, const QString& enrU
 }
 
 void MainScreenPower::SetKeypadEnabled(bool enabled) {
-    if (screen_.Hooks.GatePower) screen_.Hooks.GatePower(enabled);
+    screen_.Gate->GlyphPad1->setEna(enabled);
 }
 
 void MainScreenPower::LowerShieldIfUp() {
-    if (screen_.Hooks.ShieldPowerLost) screen_.Hooks.ShieldPowerLost();
+    // The keypad's Shield key and the gate's views follow the gate's shield on their own.
+    if (screen_.Gate->GATE.Bouclier()) screen_.Gate->GATE.RaiseShield();
 }
 
 } // namespace ovs

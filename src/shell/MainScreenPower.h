@@ -8,7 +8,7 @@ class frmDemo;
 
 // The main screen as the city's power logic sees it: its log, its message line, its sounds, the
 // ending, the energy panel's black box and figures, the generators' figures of "Générateur
-// Information", and the gate's keypad and shield through the gate room's hooks.
+// Information", and the gate room's keypad and shield.
 class MainScreenPower : public PowerHost {
 public:
     explicit MainScreenPower(frmDemo& screen) : screen_(screen) {}

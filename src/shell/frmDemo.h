@@ -16,12 +16,12 @@ namespace ovs {
 class Bouton;
 class CommandTextBox;
 class CtrlMsgBox;
+class GateRoom;
 class Interupteur;
 class JumperPanel;
 class MainScreenPower;
 class KeyBoardControl;
 class LightUser;
-class OvsPlanet;
 class PictureBox;
 class PowerPlantPanel;
 class ReadingTextBox;
@@ -50,12 +50,6 @@ struct PanelHooks {
     std::function<void()> ShieldKey;
     // "[Touche_BAS]": the keypad's engage handler with (false, 0).
     std::function<void()> EngageKey;
-    // The gate system's power came (true) or went (false): the glyph keypad takes glyphs only
-    // while it is powered (GlyphPad1.Ena).
-    std::function<void(bool powered)> GatePower;
-    // The shield system went off: a raised shield comes down (GATE.RaiseShield), and the keypad's
-    // shield key and the accelerated view's shield flag with it.
-    std::function<void()> ShieldPowerLost;
 };
 
 // The main screen, "OVS:Le Jeu": six panels of the city in one place, the column of buttons that
@@ -101,9 +95,6 @@ public:
 
     PanelHooks Hooks;
 
-    // The gate room's current planet; released (and its file written back) at quit.
-    std::unique_ptr<OvsPlanet> CurrentPlanet;
-
     // The panels.
     PictureBox* PicGate = nullptr;
     PictureBox* Zarudiz = nullptr;
@@ -116,7 +107,11 @@ public:
     QLabel* LblBientot = nullptr;
     ResearchPanel* Research = nullptr;
     JumperPanel* Hangar = nullptr;
+    // The city's power plant on Zarudiz: generators, energy bar and the three city systems.
     PowerPlantPanel* Energy = nullptr;
+    // The gate control room on PicGate: the gate GATE, the keypad GlyphPad1, the dial device, the
+    // clock, the address book and the dialling controller, which holds the current planet.
+    GateRoom* Gate = nullptr;
 
     // The button column, top to bottom.
     Bouton* bouton2 = nullptr;
@@ -154,6 +149,7 @@ protected:
 
 private:
     void buildPanels();
+    void buildGateRoom();
     void buildButtons();
     void buildLog();
     void buildFrames();

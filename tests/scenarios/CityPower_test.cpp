@@ -4,6 +4,8 @@
 #include "energy/PowerPlantPanel.h"
 #include "energy/SystemControl.h"
 #include "energy/ViewsGene.h"
+#include "gate/GateRoom.h"
+#include "gate/GlyphPad.h"
 #include "research/AmelioSupport.h"
 #include "runtime/Program.h"
 #include "runtime/mod_dodo.h"
@@ -27,8 +29,7 @@ const QString Low = PowerLogic::LowAlert;
 const QString Critical = PowerLogic::CriticalAlert;
 
 // A player whose power plant is researched, loaded by the real loading screen: the plant runs from
-// step 19 and the three systems are on from step 20. The gate room's hooks only record what the
-// power asks of them.
+// step 19 and the three systems are on from step 20.
 class CityPowerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,16 +41,11 @@ protected:
         folder.write("Sound/System/CriticalPower.wav", "RIFF");
         CurrentPlayer = QStringLiteral("Alpha");
         AmelioTable.assign({MakeAmelio("AC0112", AmelioState::Completed)});
-        splash.OnMainScreenLoaded = [this](frmDemo& demo) {
-            demo.Hooks.GatePower = [this](bool powered) { gate << (powered ? "keypad on" : "keypad off"); };
-            demo.Hooks.ShieldPowerLost = [this] { gate << "shield down"; };
-        };
         splash.Form_Load();
         demo = splash.takeMainScreen();
         ASSERT_TRUE(demo);
         energy = demo->Energy;
         sounds.log.clear();
-        gate.clear();
     }
     void TearDown() override {
         demo.reset();
@@ -77,6 +73,7 @@ protected:
     std::array<int, 3> red() const {
         return {energy->SysCtrl[0]->LgtRedS(), energy->SysCtrl[1]->LgtRedS(), energy->SysCtrl[2]->LgtRedS()};
     }
+    bool keypadOn() const { return demo->Gate->GlyphPad1->Ena(); }
     void expectFigures(const char* available, const char* used) const {
         EXPECT_EQ(demo->EnrDispo->text(), QStringLiteral("Energie Disponible : ") + QLatin1String(available));
         EXPECT_EQ(demo->EnrUsing->text(), QStringLiteral("Energie Utilisée : ") + QLatin1String(used));
@@ -92,7 +89,6 @@ protected:
     frmSplash splash;
     std::unique_ptr<frmDemo> demo;
     PowerPlantPanel* energy = nullptr;
-    QStringList gate;
 };
 
 TEST_F(CityPowerTest, TheLaunchLeavesNineAvailableSixUsedAndNoRedLamp) {
@@ -103,6 +99,7 @@ TEST_F(CityPowerTest, TheLaunchLeavesNineAvailableSixUsedAndNoRedLamp) {
     EXPECT_EQ(red(), (std::array<int, 3>{0, 0, 0}));
     EXPECT_FALSE(energy->OffPic->isHidden());
     EXPECT_TRUE(energy->GatePowered() && energy->ShieldPowered() && energy->SelfDestructPowered());
+    EXPECT_TRUE(keypadOn()) << "the gate system came back on at the end of the loading";
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(energy->EnergieCite->PowerGene(k), PowerPlant::LaunchActivities[k]);
         EXPECT_TRUE(energy->VG[k]->Enabled()) << k;
@@ -134,7 +131,7 @@ TEST_F(CityPowerTest, DraggingTheGeneratorsDownShutsTheSystemsWithTheirAlarmsThe
     EXPECT_EQ(played("LowPower.wav"), 1);
     EXPECT_EQ(use(), (std::array<int, 3>{1, 1, 0}));
     EXPECT_EQ(red(), (std::array<int, 3>{0, 0, 0})) << "the self-destruct's 2 does not fit into the spare 1";
-    EXPECT_TRUE(gate.isEmpty());
+    EXPECT_TRUE(keypadOn());
 
     // Generator 1 stopped too: 165, 3 available, below the gate's and the shield's 4.
     stopGenerator(0);
@@ -145,7 +142,7 @@ TEST_F(CityPowerTest, DraggingTheGeneratorsDownShutsTheSystemsWithTheirAlarmsThe
     EXPECT_EQ(logged(Critical), 1);
     EXPECT_EQ(played("CriticalPower.wav"), 1);
     EXPECT_EQ(use(), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(gate, (QStringList{"keypad off", "shield down"}));
+    EXPECT_FALSE(keypadOn());
     EXPECT_EQ(red(), (std::array<int, 3>{1, 1, 1})) << "every demand fits into 3";
     EXPECT_FALSE(energy->VG[0]->Enabled() || energy->VG[2]->Enabled() || energy->VG[4]->Enabled());
 
@@ -170,7 +167,7 @@ TEST_F(CityPowerTest, DraggingTheGeneratorsDownShutsTheSystemsWithTheirAlarmsThe
               (QStringList{PowerLogic::SecondaryRestart, PowerLogic::PrimaryRestart}));
     EXPECT_TRUE(energy->OffPic->isHidden());
     EXPECT_EQ(use(), (std::array<int, 3>{1, 1, 0}));
-    EXPECT_EQ(gate.last(), "keypad on");
+    EXPECT_TRUE(keypadOn());
 }
 
 TEST_F(CityPowerTest, ClickingACoreStopsItsGeneratorAndTheAnimationStopsWhenItHasRunDown) {
