@@ -244,7 +244,8 @@ TEST_F(GateScenario, AnUnpoweredGateTakesNoGlyphAndAShieldWithoutPowerComesDown)
     EXPECT_TRUE(room().GlyphPad1->Shi()) << "the Shield key offers to raise it again";
     EXPECT_TRUE(gate().m_Opened) << "the wormhole holds; Engage still closes it";
 
-    // Without power the shield stays down; Engage closes the wormhole and the keypad stays dark.
+    // Without power the shield stays down; Engage closes the wormhole and the keypad still takes
+    // no glyph.
     ASSERT_TRUE(play({"click GlyphPad1.Shield", "wait 100", "click GlyphPad1.Engage", "wait 500"}));
     EXPECT_FALSE(gate().Bouclier());
     EXPECT_EQ(room().CtrlMsgBoxGate->Text(), QStringLiteral("Bouclier hors tension"));
@@ -253,8 +254,8 @@ TEST_F(GateScenario, AnUnpoweredGateTakesNoGlyphAndAShieldWithoutPowerComesDown)
     ASSERT_TRUE(play(dial({9})));
     EXPECT_EQ(gate().m_Chevron, 0) << "no glyph on an unpowered gate";
 
-    // Generator 1 back at 95 (ten seconds to climb) and both systems switched on: the keypad and the shield
-    // answer again.
+    // Generator 1 back at 95 (ten seconds to climb) and both systems switched on: the keypad and
+    // the shield answer again.
     ASSERT_TRUE(
         play({"key Touche_F2", "click Generateur_Zarudiz(1) 20 84", "wait 10000", "click SysCtrl(0)",
               "click SysCtrl(1)", "wait 100", "click bouton2", "click GlyphPad1.Shield", "wait 100"}));
@@ -263,7 +264,7 @@ TEST_F(GateScenario, AnUnpoweredGateTakesNoGlyphAndAShieldWithoutPowerComesDown)
     EXPECT_FALSE(room().GlyphPad1->Shi());
 
     // The power goes while a chevron spins: the chevron locks, but the end of the spin leaves the
-    // keypad of the unpowered gate dark.
+    // keypad of the unpowered gate off.
     ASSERT_TRUE(play({"click GlyphPad1.Glyph(9)", "wait 300", "key Touche_F2",
                       "click Generateur_Zarudiz(1) 20 150", "wait 3000", "click bouton2"}));
     EXPECT_EQ(gate().m_Chevron, 1);
