@@ -1,3 +1,5 @@
+#include "engine/BromEngineGL.h"
+#include "runtime/Seam.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameFonts.h"
 #include "shell/GameStyle.h"
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OVS"));
+    ovs::Seam<ovs::BromGraphics>::install(ovs::MakeOpenGLBromEngine());
 
     QTranslator qtFrench;
     if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace ovs {
 
@@ -13,6 +14,8 @@ public:
         if (!default_) default_ = T::makeDefault();
         return *default_;
     }
+
+    static void install(std::unique_ptr<T> service) { default_ = std::move(service); }
 
     class Scoped {
     public:
