@@ -1,11 +1,13 @@
 # Shared by ./play and ./run-tests: installs the Debian packages the game needs, then configures and
 # builds the game folder build/game. Source it, then call ovs_setup.
 
+# gstreamer1.0-alsa plays the videos' sound on machines without a sound server; llvm-14 brings the
+# symbolizer that puts function names and lines in the sanitizers' reports.
 OVS_PACKAGES=(
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libqt6opengl6-dev libasound2-dev
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good libgl1-mesa-dri
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa libgl1-mesa-dri
     fonts-dseg fonts-liberation fonts-dejavu-core fonts-jura
-    cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
+    cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick
 )
 
@@ -18,9 +20,15 @@ ovs_install_packages() {
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installation des paquets manquants : ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Paquets manquants, à installer en administrateur (root) : apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installation des paquets manquants : ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }

@@ -1,4 +1,5 @@
 #include "engine/BromEngineGL.h"
+#include "media/MediaBackend.h"
 #include "runtime/Seam.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameFonts.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
                      "ou essayez « xvfb-run ./play ».\n");
         return 1;
     }
+    // The multimedia layer reads its settings from the environment once, when it starts: set them
+    // before anything starts it, and before any thread exists that could read the environment.
+    ovs::PrepareMediaBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OVS"));
     ovs::Seam<ovs::BromGraphics>::install(ovs::MakeOpenGLBromEngine());

@@ -7,6 +7,7 @@
 #include "shell/Module_Ini.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <utility>
 
 namespace ovs {
@@ -73,12 +74,13 @@ OvsPlanet::~OvsPlanet() {
 bool OvsPlanet::CreatPlanet(const QString& CodeP) {
     release();
     if (!isFileCode(CodeP)) return false;
+    // Code goes into the working copy, made when missing; whatever else it already holds stays.
     const QString tmp = workingCopyOf(CodeP);
-    // A new record starts empty, never from a working copy left behind by an earlier run.
-    if (!WriteFileAtomically(tmp, {})) return false;
     m_TmpFile = tmp;
     setCode(CodeP);
-    return Code() == CodeP;
+    if (QFileInfo(tmp).isFile()) return true;
+    m_TmpFile.clear(); // the working copy cannot be made (no Planet folder): nothing to write back
+    return false;
 }
 
 bool OvsPlanet::ChargePlanet(const QString& CodePlanet) {

@@ -39,7 +39,9 @@ public:
     QString Code() const;
     void setCode(const QString& value);
 
-    // Starts a new, empty record for that code; the planet file is written when the record is released.
+    // Starts a record for that code: Code is written into its working copy (made when missing, its
+    // other keys kept). False when the code cannot name a file or the working copy cannot be made.
+    // The planet file is written when the record is released.
     bool CreatPlanet(const QString& CodeP);
     // Reads the planet's file into the working copy; true only when the file exists and deciphers to a
     // record of the same code.

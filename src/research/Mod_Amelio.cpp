@@ -6,8 +6,9 @@
 #include "runtime/NumberFormat.h"
 #include "runtime/Paths.h"
 #include "shell/Mod_MkDir.h"
+#include "stock/RecordFile.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QtEndian>
 #include <algorithm>
@@ -73,12 +74,11 @@ qint64 floorDiv(qint64 a, qint64 b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
-// A prerequisite slot is met when it is blank, names no entry, or names a completed entry.
+// A prerequisite slot is met when it names no entry (a blank slot names one only when an entry has a
+// blank code) or an entry with no research time left, as every completed entry has.
 bool prerequisiteMet(const FixedText<10>& slot) {
-    const QString code = slot.trimmed();
-    if (code.isEmpty()) return true;
-    const qint16 found = AmelioTable.find(code);
-    return found < 0 || AmelioTable[found].State == AmelioState::Completed;
+    const qint16 found = AmelioTable.find(slot.trimmed());
+    return found < 0 || AmelioTable[found].Seconds == 0;
 }
 
 } // namespace
@@ -145,9 +145,9 @@ namespace {
 
 constexpr qint64 RecordSize = AmelioRecord::RecordSize;
 constexpr int MaxEntries = std::numeric_limits<qint16>::max() + 1; // N is 16-bit
-// The largest save the game writes; anything a file holds beyond it is never read.
+// The largest save the game writes: an old file larger than this is not a save, and a save never
+// replaces it.
 constexpr qint64 MaxSaveBytes = (MaxEntries + 2) * RecordSize;
-constexpr qint64 MaxNameBytes = RecordSize - 2;
 
 template <class Field> void putBytes(char*& at, const Field& field) {
     at = std::copy(field.begin(), field.end(), at);
@@ -184,57 +184,39 @@ AmelioRecord decodeRecord(const char* at) {
     return record;
 }
 
-// Exactly `size` bytes at `offset`, or nothing.
-std::optional<QByteArray> readAt(QFile& file, qint64 offset, qint64 size) {
-    if (offset + size > file.size() || !file.seek(offset)) return std::nullopt;
-    QByteArray bytes = file.read(size);
-    if (bytes.size() != size) return std::nullopt;
-    return bytes;
-}
+using RecordFile::ReadMode;
 
-std::optional<qint16> readInt16At(QFile& file, qint64 offset) {
-    const std::optional<QByteArray> bytes = readAt(file, offset, 2);
-    if (!bytes) return std::nullopt;
-    return qFromLittleEndian<qint16>(bytes->constData());
-}
-
-// Entries 0 to n from record `firstRecord` on (numbered from 1), each passed through `accept`;
-// reading stops at the first record missing or refused. The entries read come back either way.
+// Entries 0 to n from record `firstRecord` on (numbered from 1), each passed through `accept`, into
+// a table of n + 1 entries that start blank; reading stops at the first record missing or refused.
+// The table comes back either way, with whether every entry was read.
 template <class Accept>
-std::pair<std::vector<AmelioRecord>, bool> readEntries(QFile& file, int firstRecord, int n, Accept accept) {
-    std::vector<AmelioRecord> entries;
-    // Never more than the file can hold, whatever n claims.
-    entries.reserve(static_cast<std::size_t>(std::min<qint64>(n + 1, file.size() / RecordSize)));
+std::pair<std::vector<AmelioRecord>, bool> readEntries(RecordFile::Source& file, int firstRecord, int n,
+                                                       Accept accept) {
+    std::vector<AmelioRecord> entries(static_cast<std::size_t>(n) + 1);
     for (int i = 0; i <= n; ++i) {
-        const std::optional<QByteArray> bytes = readAt(file, (firstRecord - 1 + i) * RecordSize, RecordSize);
+        const std::optional<QByteArray> bytes = file.record(firstRecord + i, RecordSize, ReadMode::Strict);
         if (!bytes) return {std::move(entries), false};
         AmelioRecord entry = decodeRecord(bytes->constData());
         if (!accept(entry)) return {std::move(entries), false};
-        entries.push_back(std::move(entry));
+        entries[static_cast<std::size_t>(i)] = std::move(entry);
     }
     return {std::move(entries), true};
 }
 
-// Up to `maxBytes` of the file; nothing when it does not exist or cannot be read.
-QByteArray readPrefix(const QString& path, qint64 maxBytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.read(std::min(file.size(), maxBytes)); // read(max) would reserve max bytes first
+std::optional<qint16> readInt16(RecordFile::Source& file, int record) {
+    const std::optional<QByteArray> bytes = file.bytes((record - 1) * RecordSize, 2, ReadMode::Strict);
+    if (!bytes) return std::nullopt;
+    return qFromLittleEndian<qint16>(bytes->constData());
 }
 
 std::optional<std::vector<AmelioRecord>> readSave(const QString& path, const QString& playerName) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    // Record 1: the owner's name, a 16-bit length then the text.
-    const std::optional<QByteArray> length = readAt(file, 0, 2);
-    if (!length) return std::nullopt;
-    const quint16 nameBytes = qFromLittleEndian<quint16>(length->constData());
-    if (nameBytes > MaxNameBytes) return std::nullopt;
-    const std::optional<QByteArray> name = readAt(file, 2, nameBytes);
-    if (!name || trimSpaces(Cp1252::decode(*name)) != trimSpaces(playerName)) return std::nullopt;
-    // Record 2: N, written 32-bit, read 16-bit.
-    const std::optional<qint16> n = readInt16At(file, RecordSize);
-    if (!n || *n < 0) return std::nullopt;
+    RecordFile::Source file;
+    if (!file.open(path)) return std::nullopt;
+    // Record 1: the owner's name. Record 2: N, written on 32 bits, read on 16.
+    const std::optional<QString> owner = file.owner(1, RecordSize, ReadMode::Strict);
+    if (!owner || !RecordFile::SameOwner(*owner, playerName)) return std::nullopt;
+    const std::optional<qint16> n = readInt16(file, 2);
+    if (!n || *n < 0 || (*n + 3) * RecordSize > file.size()) return std::nullopt;
     auto [entries, complete] = readEntries(file, 3, *n, [](const AmelioRecord&) { return true; });
     if (!complete) return std::nullopt;
     return std::move(entries);
@@ -251,14 +233,17 @@ QString AmelioSavePath(const QString& playerName) {
 }
 
 bool LoadAmelioCatalogue() {
-    QFile file(AmelioCataloguePath());
+    const QString path = AmelioCataloguePath();
+    RecordFile::Source file;
+    const bool exists = QFileInfo::exists(path);
+    if (exists && !file.open(path)) return false;
     // A missing or empty catalogue reads as N = 0 and one blank entry.
-    if (!file.exists() || (file.open(QIODevice::ReadOnly) && file.size() == 0)) {
+    if (!exists || file.size() == 0) {
         AmelioTable.assign({AmelioRecord{}});
         return true;
     }
-    if (!file.isOpen()) return false;
-    const std::optional<qint16> n = readInt16At(file, 0);
+    // The table then holds N + 1 blank entries, filled as far as the file can be read.
+    const std::optional<qint16> n = readInt16(file, 1);
     if (!n || *n < 0) return false;
     auto [entries, complete] = readEntries(file, 2, *n, [](AmelioRecord& entry) {
         // Minutes in the file; the seconds must fit the 16-bit field.
@@ -277,7 +262,7 @@ bool LoadAmelioSave(const QString& playerName) {
     // to fall back from: the launch stops with its own message.
     const QString path = AmelioSavePath(playerName);
     if (!DirExists(PlayerFolder(playerName))) return false;
-    if (QFile::exists(path) && !QFile(path).open(QIODevice::ReadOnly)) return false;
+    if (QFileInfo::exists(path) && !RecordFile::Source().open(path)) return false;
     if (std::optional<std::vector<AmelioRecord>> entries = readSave(path, playerName)) {
         AmelioTable.assign(std::move(*entries));
         return true;
@@ -289,22 +274,21 @@ bool LoadAmelioSave(const QString& playerName) {
 
 bool SaveAmelio(const QString& playerName) {
     return SaveWithFolder(PlayerFolder(playerName), [&playerName] {
-        const QByteArray name = Cp1252::encode(playerName);
+        const std::optional<QByteArray> owner = RecordFile::OwnerBytes(playerName, RecordSize);
         const int count = AmelioTable.size();
-        if (count == 0 || count > MaxEntries || name.size() > MaxNameBytes) return false;
-        const QString path = AmelioSavePath(playerName);
-        // Written over the old content, as records overwritten in place: what is not written here
-        // stays, and the file never gets shorter.
-        QByteArray bytes = readPrefix(path, MaxSaveBytes);
-        const qint64 needed = (count + 2) * RecordSize;
-        if (bytes.size() < needed) bytes.resize(needed, '\0');
-        char* at = bytes.data();
-        qToLittleEndian(static_cast<quint16>(name.size()), at);
-        std::copy(name.begin(), name.end(), at + 2);
-        qToLittleEndian(static_cast<qint32>(AmelioTable.N()), at + RecordSize);
-        for (int i = 0; i < count; ++i)
-            encodeRecord(AmelioTable[i], at + (i + 2) * RecordSize);
-        return WriteFileAtomically(path, bytes);
+        if (count == 0 || count > MaxEntries || !owner) return false;
+        // Record 1 the owner, record 2 N on 32 bits, then one record per entry; the rest of the
+        // old file stays as it was.
+        RecordFile::Writer n;
+        n.int32(AmelioTable.N());
+        std::vector<RecordFile::Put> puts{{1, *owner}, {2, n.bytes()}};
+        puts.reserve(static_cast<std::size_t>(count) + 2);
+        for (int i = 0; i < count; ++i) {
+            QByteArray record(RecordSize, Qt::Uninitialized);
+            encodeRecord(AmelioTable[i], record.data());
+            puts.push_back({i + 3, std::move(record)});
+        }
+        return RecordFile::WriteRecords(AmelioSavePath(playerName), RecordSize, puts, MaxSaveBytes);
     });
 }
 

@@ -122,7 +122,8 @@ QString AmelioSavePath(const QString& playerName);
 
 // Fills the table from the catalogue, minutes becoming seconds. A missing or empty catalogue gives
 // one blank Inactive entry. False on a damaged catalogue or a duration above 546 minutes; the table
-// then holds the entries read before the fault.
+// then holds the N + 1 entries its first record announces, blank from the fault on (a negative N
+// leaves the table as it was).
 bool LoadAmelioCatalogue();
 // Fills the table from the player's save. A save of another player, or a missing or damaged one,
 // shows "Fichier de sauvegarde corompu, la sauvegarde va être éffacé !" and falls back to the
@@ -146,7 +147,8 @@ bool IsAmelioDone(const QString& code);
 std::optional<AmelioList> StartAmelio(const QString& code);
 // One tick of the research clock; `selectedCode` is the entry selected on the panel.
 AmelioTickReport TickAmelio(const QString& selectedCode);
-// Makes Available every Locked entry whose prerequisites are all completed (one pass).
+// Makes Available every Locked entry whose prerequisites are all met (one pass): a prerequisite is
+// met when it names no entry or an entry with no research time left.
 void UnlockAmelio();
 // Sort key of an entry from its family and code; an entry of a foreign family gets 0 and its code
 // becomes "0".

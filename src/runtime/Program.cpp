@@ -33,4 +33,8 @@ bool ProgramEnding() {
     return ending;
 }
 
+void ResetProgramEnding() {
+    ending = false;
+}
+
 } // namespace ovs

@@ -18,5 +18,7 @@ public:
 void EndProgram();
 // True once the program is ending; long waits give up.
 bool ProgramEnding();
+// Forgets an earlier end: for tests, which play many games in one process.
+void ResetProgramEnding();
 
 } // namespace ovs

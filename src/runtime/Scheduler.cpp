@@ -137,9 +137,38 @@ void Scheduler::fireTimer(Timer* timer) {
 }
 
 void Scheduler::runDue() {
-    Due due;
-    while (nextDue(now(), due))
-        fire(due);
+    // One pass: the clock is read once, and each timer or action already due then runs at most
+    // once, in due order; then the event loop gets its turn. Work that falls due meanwhile waits for
+    // the next pass, so timers that keep each other due cannot hold input and repaints back.
+    const qint64 limit = now();
+    struct Entry {
+        qint64 when;
+        quint64 order;
+        QPointer<Timer> timer; // null: the action with that order
+    };
+    std::vector<Entry> due;
+    for (Timer* timer : timers_)
+        if (timer->ticking() && !timer->running_ && timer->due_ <= limit)
+            due.push_back({timer->due_, timer->order_, timer});
+    for (auto it = actions_.begin(); it != actions_.end() && it->first.first <= limit; ++it)
+        due.push_back({it->first.first, it->first.second, nullptr});
+    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
+        return a.when != b.when ? a.when < b.when : a.order < b.order;
+    });
+    for (const Entry& entry : due) {
+        if (entry.timer) {
+            // An earlier handler of this pass may have stopped, re-armed or deleted it.
+            Timer* timer = entry.timer;
+            if (timer->ticking() && !timer->running_ && timer->due_ <= limit && timer->order_ == entry.order)
+                fireTimer(timer);
+            continue;
+        }
+        const auto action = actions_.find({entry.when, entry.order});
+        if (action == actions_.end()) continue; // forgotten by a change of clock
+        std::function<void()> run = std::move(action->second);
+        actions_.erase(action);
+        run();
+    }
 }
 
 void Scheduler::runFrameStep() {
@@ -172,7 +201,13 @@ void Scheduler::wait(qint64 ms) {
             Due due;
             if (!nextDue(deadline, due)) break;
             virtualNow_ = std::max(virtualNow_, due.when);
-            if (virtualNow_ - lastEventPass_ >= VirtualEventPassMs) deliverPosted();
+            if (virtualNow_ - lastEventPass_ >= VirtualEventPassMs) {
+                deliverPosted();
+                // Queued calls and deferred deletions may have stopped, re-armed or deleted what
+                // was chosen: the next due work is chosen again.
+                if (!nextDue(deadline, due)) break;
+                virtualNow_ = std::max(virtualNow_, due.when);
+            }
             fire(due);
         }
         virtualNow_ = std::max(virtualNow_, deadline);

@@ -234,8 +234,9 @@ void FrmLoadPlayer::Form_Load() {
     try {
         MakeDirTree(ProgramFolder() + QStringLiteral("\\Save"));
     } catch (const GameError&) {
-        // Without a Save folder the list stays empty; creating a player will fail quietly too.
+        // Without a Save folder the list stays empty, and creating a player says why it cannot.
     }
+    FinishInterruptedCreation();
 
     LstPlayer->clear();
     LstPlayer->addItems(Roster::Names());
@@ -256,8 +257,7 @@ QString FrmLoadPlayer::selectedPlayer() const {
 
 void FrmLoadPlayer::NewPlayer_Click() {
     const std::optional<QString> name = AskNewPlayerName();
-    if (!name) return;
-    CreatePlayer(*name);
+    if (!name || !CreatePlayer(*name)) return;
     Form_Load();
 }
 

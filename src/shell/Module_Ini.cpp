@@ -14,8 +14,9 @@ namespace ovs::Module_Ini {
 
 namespace {
 
-// Settings files are small; anything larger than this is not one and reads as empty.
-constexpr qint64 MaxIniBytes = 128 * 1024 * 1024;
+// The game's settings files are a few kilobytes; anything larger than this is not one of them: it
+// reads as empty and is never rewritten.
+constexpr qint64 MaxIniBytes = 1024 * 1024;
 // What the readers see of a value: a buffer of 1000 characters with its terminating NUL.
 constexpr qsizetype MaxValueLength = 999;
 
@@ -90,27 +91,41 @@ QString IniGetString(const QString& section, const QString& key, const QString& 
     return readerView(Cp1252::decode(*value));
 }
 
-void IniSetString(const QString& section, const QString& key, const QString& value, const QString& file) {
+bool IniSetStrings(const QString& section, const std::vector<std::pair<QString, QString>>& values,
+                   const QString& file) {
     const QString path = NativePath(file);
-    // A value is one line: a line break in it would forge further keys.
-    QString oneLine = value;
-    const qsizetype lineBreak = oneLine.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    if (lineBreak >= 0) oneLine.truncate(lineBreak);
-
     QByteArray bytes;
     if (StampOf(path).exists) {
         auto current = ReadWholeFile(path, MaxIniBytes);
-        if (!current) return; // unreadable or not a settings file: leave it as it is
+        if (!current) return false; // unreadable or not a settings file: leave it as it is
         bytes = std::move(*current);
     }
-    std::optional<QByteArray> updated;
-    if (oneLine.isEmpty())
-        updated = IniText::withoutKey(bytes, section, key);
-    else
-        updated = IniText::withValue(bytes, section, key, Cp1252::encode(oneLine));
-    if (!updated) return;
-    WriteFileAtomically(path, *updated);
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        // A value is one line: a line break in it would forge further keys. What comes before the
+        // break is kept; a value that starts with one is refused, since it would delete the key.
+        QString oneLine = value;
+        const qsizetype lineBreak = oneLine.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+        if (lineBreak == 0) return false;
+        if (lineBreak > 0) oneLine.truncate(lineBreak);
+        if (oneLine.isEmpty()) {
+            if (std::optional<QByteArray> without = IniText::withoutKey(bytes, section, key)) {
+                bytes = std::move(*without);
+                changed = true;
+            }
+            continue;
+        }
+        bytes = IniText::withValue(bytes, section, key, Cp1252::encode(oneLine));
+        changed = true;
+    }
+    if (!changed) return true;
+    const bool written = WriteFileAtomically(path, bytes);
     cache().remove(path);
+    return written;
+}
+
+void IniSetString(const QString& section, const QString& key, const QString& value, const QString& file) {
+    IniSetStrings(section, {{key, value}}, file);
 }
 
 } // namespace ovs::Module_Ini

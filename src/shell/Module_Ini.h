@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace ovs::Module_Ini {
 
@@ -17,8 +19,16 @@ QString IniGetString(const QString& section, const QString& key, const QString& 
                      const QString& file);
 
 // Writes a non-empty value; an empty value deletes the key. Failures are silent. The file is
-// replaced as a whole, never left half written.
+// replaced as a whole, never left half written. A value is one line: it is cut at a line break, and
+// one that starts with a line break is not written at all. A file larger than any settings file of
+// the game is never rewritten.
 void IniSetString(const QString& section, const QString& key, const QString& value, const QString& file);
+
+// Writes several keys of one section, in order, in one replacement of the file, each as
+// IniSetString would. False, with the file as it was, when it could not be written or a value
+// starts with a line break.
+bool IniSetStrings(const QString& section, const std::vector<std::pair<QString, QString>>& values,
+                   const QString& file);
 
 } // namespace ovs::Module_Ini
 
@@ -26,4 +36,5 @@ namespace ovs {
 using Module_Ini::IniGetInt;
 using Module_Ini::IniGetString;
 using Module_Ini::IniSetString;
+using Module_Ini::IniSetStrings;
 } // namespace ovs

@@ -2,9 +2,15 @@
 
 #include "research/Mod_Amelio.h"
 #include "runtime/Dialogs.h"
+#include "runtime/Paths.h"
+#include "shell/Mod_MkDir.h"
+#include "shell/Module_Ini.h"
 #include "shell/Roster.h"
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace ovs {
 
@@ -12,6 +18,32 @@ namespace {
 const QString PromptTitle = QStringLiteral("Nouveau joueur");
 const QString PromptText = QStringLiteral("Indiquer le nom du joueur :");
 const QString DefaultName = QStringLiteral("Ovs Player");
+
+// The journal names the player being made: [CREATION] NAME=<name>.
+const QString JournalSection = QStringLiteral("CREATION");
+const QString JournalKey = QStringLiteral("NAME");
+
+bool writeDefaultSaves(const QString& name) {
+    bool written = SaveAmelio(name);
+    for (int n = JumperFleetTable::First; n <= JumperFleetTable::Last; ++n)
+        written = written && SaveJumper(DefaultJumper(), n, name);
+    return written && SaveCityStock(DefaultCityStock(), name);
+}
+
+bool fail(const QString& text) {
+    MsgBox(text, MsgIcon::Error, PromptTitle);
+    return false;
+}
+
+// Takes away the folder made for a player who did not reach the roster, then the journal. The name
+// was checked before anything was written: nothing else can have that folder.
+void undo(const QString& name) {
+    if (!Roster::FormProblem(name))
+        QDir(NativePath(ProgramFolder() + QStringLiteral("\\Save")) + QLatin1Char('/') + name)
+            .removeRecursively();
+    QFile::remove(NativePath(Roster::CreationJournal()));
+}
+
 } // namespace
 
 std::optional<QString> AskNewPlayerName() {
@@ -27,15 +59,39 @@ std::optional<QString> AskNewPlayerName() {
     }
 }
 
-void CreatePlayer(const QString& name) {
-    Roster::AddPlayer(name);
-    // The player's first saves: the catalogue's upgrades, six jumpers and the city's stores. Each
-    // save makes the player's folder; a failed one shows at the launch.
-    LoadAmelioCatalogue();
-    SaveAmelio(name);
-    for (int n = JumperFleetTable::First; n <= JumperFleetTable::Last; ++n)
-        SaveJumper(DefaultJumper(), n, name);
-    SaveCityStock(DefaultCityStock(), name);
+bool CreatePlayer(const QString& name) {
+    if (const std::optional<QString> problem = Roster::NameProblem(name, Roster::Names()))
+        return fail(*problem);
+    const QString notCreated = QStringLiteral(" Le joueur « %1 » n'a pas été créé.").arg(name);
+    // The player's first upgrades are the catalogue's: a damaged catalogue would give a broken table.
+    if (!LoadAmelioCatalogue())
+        return fail(QStringLiteral("Le catalogue des améliorations (Save\\amelio.ovss) est endommagé.") +
+                    notCreated);
+    if (!IniSetStrings(JournalSection, {{JournalKey, name}}, Roster::CreationJournal()))
+        return fail(QStringLiteral("Le dossier Save ne peut pas être écrit.") + notCreated);
+    if (!writeDefaultSaves(name)) {
+        undo(name);
+        return fail(
+            QStringLiteral("Les sauvegardes du joueur n'ont pas pu être écrites dans le dossier Save.") +
+            notCreated);
+    }
+    if (!Roster::AddPlayer(name)) {
+        undo(name);
+        return fail(QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) ne peut pas être écrite.") +
+                    notCreated);
+    }
+    QFile::remove(NativePath(Roster::CreationJournal()));
+    return true;
+}
+
+void FinishInterruptedCreation() {
+    const QString journal = Roster::CreationJournal();
+    if (!QFile::exists(NativePath(journal))) return;
+    const QString name = IniGetString(JournalSection, JournalKey, {}, journal);
+    if (Roster::Names().contains(name))
+        QFile::remove(NativePath(journal)); // it reached the roster: the player is whole
+    else
+        undo(name);
 }
 
 } // namespace ovs

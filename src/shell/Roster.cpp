@@ -4,6 +4,7 @@
 #include "runtime/Paths.h"
 #include "shell/Module_Ini.h"
 
+#include <QDir>
 #include <algorithm>
 
 namespace ovs::Roster {
@@ -20,6 +21,16 @@ QString RosterFile() {
     return ProgramFolder() + QStringLiteral("\\Save\\ListPlayer.ovspl");
 }
 
+QString CreationJournal() {
+    return ProgramFolder() + QStringLiteral("\\Save\\Creation.ovspl");
+}
+
+const QStringList& ReservedNames() {
+    static const QStringList names{QStringLiteral("ListPlayer.ovspl"), QStringLiteral("amelio.ovss"),
+                                   QStringLiteral("Creation.ovspl")};
+    return names;
+}
+
 int SlotCount() {
     return std::clamp(IniGetInt(Section, CountKey, 0, RosterFile()), 0, MaxSlots);
 }
@@ -34,7 +45,7 @@ QStringList Names() {
     return names;
 }
 
-std::optional<QString> NameProblem(const QString& typed, const QStringList& existing) {
+std::optional<QString> FormProblem(const QString& typed) {
     const QString name = typed.trimmed();
     if (name.isEmpty()) return QStringLiteral("Le nom du joueur ne peut pas être vide.");
     if (name.size() > MaxNameLength)
@@ -47,18 +58,32 @@ std::optional<QString> NameProblem(const QString& typed, const QStringList& exis
                               "aucun des caractères / \\ < > : \" | ? *");
     if (Cp1252::decode(Cp1252::encode(name)) != name)
         return QStringLiteral("Le nom du joueur contient des caractères que le jeu ne sait pas enregistrer.");
+    return std::nullopt;
+}
+
+std::optional<QString> NameProblem(const QString& typed, const QStringList& existing) {
+    if (std::optional<QString> problem = FormProblem(typed)) return problem;
+    const QString name = typed.trimmed();
     for (const QString& other : existing)
         if (other.compare(name, Qt::CaseInsensitive) == 0)
             return QStringLiteral("Le joueur « %1 » existe déjà. Choisissez un autre nom.").arg(other);
+    // The player's folder is found whatever its letter case: a name that matches an entry of Save
+    // would share it with a file of the game or a folder that is not this player's.
+    QStringList taken = ReservedNames();
+    taken += QDir(GamePath(QStringLiteral("Save")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : taken)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Le nom « %1 » est déjà pris par un fichier ou un dossier du dossier Save. "
+                                  "Choisissez un autre nom.")
+                .arg(name);
     if (SlotCount() >= MaxSlots) return QStringLiteral("La liste des joueurs est pleine.");
     return std::nullopt;
 }
 
-void AddPlayer(const QString& name) {
-    const QString file = RosterFile();
-    const int slot = SlotCount() + 1;
-    IniSetString(Section, CountKey, QString::number(slot), file);
-    IniSetString(Section, QString::number(slot), name, file);
+bool AddPlayer(const QString& name) {
+    const QString slot = QString::number(SlotCount() + 1);
+    return IniSetStrings(Section, {{CountKey, slot}, {slot, name}}, RosterFile());
 }
 
 } // namespace ovs::Roster

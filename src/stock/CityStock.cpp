@@ -56,7 +56,8 @@ const Info* Find(int value) {
 namespace {
 
 constexpr int StockRecord = 1;
-const RecordFile::Format CityFile{QStringLiteral("City.ovssp"), 138, 2, QStringLiteral("Erreur Load City")};
+const RecordFile::Format CityFile{QStringLiteral("City.ovssp"), 138, 2, RecordFile::ReadMode::Lenient,
+                                  QStringLiteral("Erreur Load City")};
 
 } // namespace
 

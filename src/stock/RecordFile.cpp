@@ -6,9 +6,9 @@
 #include "runtime/Paths.h"
 #include "shell/Mod_MkDir.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 
 namespace ovs::RecordFile {
 
@@ -17,7 +17,7 @@ const QString CorruptedSaveText =
 
 namespace {
 
-// A save is a few records; anything this large is not one, and is never read into memory whole.
+// A stock save is a few records; anything this large is not one, and is never read into memory whole.
 constexpr qint64 MaxSaveBytes = 16 * 1024 * 1024;
 
 // Names are compared without the blanks at their ends (blanks only, as the game always did).
@@ -31,17 +31,6 @@ QString trimBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
-// Up to `count` bytes at `offset` (fewer, or none, past the end of the file); nothing on a read error.
-std::optional<QByteArray> readAt(QFile& file, qint64 offset, qint64 count) {
-    if (offset >= file.size()) return QByteArray();
-    if (!file.seek(offset)) return std::nullopt;
-    QByteArray bytes(count, Qt::Uninitialized);
-    const qint64 got = file.read(bytes.data(), count);
-    if (got < 0) return std::nullopt;
-    bytes.truncate(got);
-    return bytes;
-}
-
 QString playerFile(const Format& format, const QString& player) {
     return NativePath(PlayerFolder(player) + QLatin1Char('\\') + format.fileName);
 }
@@ -49,33 +38,6 @@ QString playerFile(const Format& format, const QString& player) {
 QByteArray zeroPadded(QByteArray bytes, qsizetype length) {
     if (bytes.size() < length) bytes.append(QByteArray(length - bytes.size(), '\0'));
     return bytes;
-}
-
-// Nothing when the name does not fit in the record.
-std::optional<QByteArray> ownerRecord(const QString& player, int recordLength) {
-    const QByteArray name = Cp1252::encode(player);
-    if (name.size() > recordLength - 2) return std::nullopt;
-    Writer writer;
-    writer.int16(static_cast<int>(name.size()));
-    return zeroPadded(writer.bytes() + name, recordLength);
-}
-
-bool writeRecords(const QString& path, int recordLength,
-                  const std::vector<std::pair<int, QByteArray>>& records) {
-    QByteArray bytes;
-    if (QFileInfo::exists(path)) {
-        // The records not written here must survive: a file that cannot be read is left alone.
-        auto old = ReadWholeFile(path, MaxSaveBytes);
-        if (!old) return false;
-        bytes = std::move(*old);
-    }
-    for (const auto& [number, record] : records) {
-        if (number < 1 || record.size() != recordLength) return false;
-        const qsizetype offset = static_cast<qsizetype>(number - 1) * recordLength;
-        bytes = zeroPadded(std::move(bytes), offset + recordLength);
-        bytes.replace(offset, recordLength, record);
-    }
-    return WriteFileAtomically(path, bytes);
 }
 
 } // namespace
@@ -116,39 +78,94 @@ QString Reader::fixedText(int length) {
     return Cp1252::decode(take(length));
 }
 
-bool SaveOwned(const Format& format, const QString& player, std::vector<std::pair<int, QByteArray>> records) {
+bool Source::open(const QString& path) {
+    file_.setFileName(path);
+    return QFileInfo(path).isFile() && file_.open(QIODevice::ReadOnly);
+}
+
+std::optional<QByteArray> Source::bytes(qint64 offset, qint64 count, ReadMode mode) {
+    if (offset < 0 || count < 0) return std::nullopt;
+    const qint64 held = std::clamp<qint64>(file_.size() - offset, 0, count);
+    if (held < count && mode == ReadMode::Strict) return std::nullopt;
+    QByteArray read;
+    if (held > 0) {
+        if (!file_.seek(offset)) return std::nullopt;
+        read = file_.read(held);
+        if (read.size() != held) return std::nullopt;
+    }
+    return zeroPadded(std::move(read), count);
+}
+
+std::optional<QByteArray> Source::record(int number, int length, ReadMode mode) {
+    if (number < 1) return std::nullopt;
+    return bytes(static_cast<qint64>(number - 1) * length, length, mode);
+}
+
+std::optional<QString> Source::owner(int number, int recordLength, ReadMode mode) {
+    const qint64 start = static_cast<qint64>(number - 1) * recordLength;
+    const std::optional<QByteArray> header = bytes(start, 2, mode);
+    if (!header) return std::nullopt;
+    const auto length = qFromLittleEndian<quint16>(header->constData());
+    if (length > recordLength - 2) return std::nullopt;
+    const std::optional<QByteArray> name = bytes(start + 2, length, ReadMode::Strict);
+    if (!name) return std::nullopt;
+    return Cp1252::decode(*name);
+}
+
+bool SameOwner(const QString& stored, const QString& player) {
+    return trimBlanks(stored) == trimBlanks(player);
+}
+
+std::optional<QByteArray> OwnerBytes(const QString& player, int recordLength) {
+    const QByteArray name = Cp1252::encode(player);
+    if (name.size() > recordLength - 2) return std::nullopt;
+    Writer writer;
+    writer.int16(static_cast<int>(name.size()));
+    return writer.bytes() + name;
+}
+
+bool WriteRecords(const QString& path, int recordLength, const std::vector<Put>& puts, qint64 maxBytes) {
+    QByteArray bytes;
+    if (QFileInfo::exists(path)) {
+        // The bytes not written here must survive: a file that cannot be read whole is left alone.
+        auto old = ReadWholeFile(path, maxBytes);
+        if (!old) return false;
+        bytes = std::move(*old);
+    }
+    for (const Put& put : puts) {
+        if (put.record < 1 || put.bytes.size() > recordLength) return false;
+        const qsizetype offset = static_cast<qsizetype>(put.record - 1) * recordLength;
+        bytes = zeroPadded(std::move(bytes), offset + recordLength);
+        bytes.replace(offset, put.bytes.size(), put.bytes);
+    }
+    return WriteFileAtomically(path, bytes);
+}
+
+bool SaveOwned(const Format& format, const QString& player, const std::vector<Put>& records) {
     return SaveWithFolder(PlayerFolder(player), [&] {
-        const auto owner = ownerRecord(player, format.recordLength);
+        const auto owner = OwnerBytes(player, format.recordLength);
         if (!owner) return false;
-        records.emplace_back(format.ownerRecord, *owner);
-        return writeRecords(playerFile(format, player), format.recordLength, records);
+        std::vector<Put> puts = records;
+        puts.push_back({format.ownerRecord, *owner});
+        return WriteRecords(playerFile(format, player), format.recordLength, puts, MaxSaveBytes);
     });
 }
 
 Loaded ReadOwnedRecord(const Format& format, int number, const QString& player) {
     const QString path = playerFile(format, player);
-    const int recordLength = format.recordLength;
-    QFile file(path);
+    const int length = format.recordLength;
     if (!QFileInfo::exists(path)) {
-        // Opening a missing save has always left it behind, empty; its folder is never made here.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return {};
-        file.close();
+        // The game has always opened a missing save as an empty one: zeros, and nobody's name.
+        if (!DirExists(PlayerFolder(player)) || number < 1) return {};
+        return {Owner::Differs, QByteArray(length, '\0')};
     }
-    if (number < 1 || !file.open(QIODevice::ReadOnly)) return {};
-
-    const auto record = readAt(file, static_cast<qint64>(number - 1) * recordLength, recordLength);
-    const qint64 ownerOffset = static_cast<qint64>(format.ownerRecord - 1) * recordLength;
-    const auto header = readAt(file, ownerOffset, 2);
-    if (!record || !header) return {};
-
-    Loaded loaded{Owner::Differs, zeroPadded(*record, recordLength)};
-    const auto length = qFromLittleEndian<quint16>(zeroPadded(*header, 2).constData());
-    if (length > recordLength - 2) return loaded; // damaged: a name longer than its record
-    const auto name = readAt(file, ownerOffset + 2, length);
-    if (!name) return {};
-    if (name->size() < length) return loaded; // damaged: the file ends inside the name
-    if (trimBlanks(Cp1252::decode(*name)) == trimBlanks(player)) loaded.owner = Owner::Matches;
-    return loaded;
+    Source file;
+    if (!file.open(path)) return {};
+    const std::optional<QByteArray> record = file.record(number, length, format.read);
+    if (!record) return {};
+    const std::optional<QString> owner = file.owner(format.ownerRecord, length, format.read);
+    const bool matches = owner && SameOwner(*owner, player);
+    return {matches ? Owner::Matches : Owner::Differs, *record};
 }
 
 void ShowCorruptedSave(const QString& title) {

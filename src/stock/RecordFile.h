@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -38,31 +39,76 @@ private:
     qsizetype at_ = 0;
 };
 
-// One player save: its file in the player's folder, its record length, where its owner lives and
-// the title of its corrupted-save message.
+// How a read treats a file that ends before the bytes asked for.
+enum class ReadMode {
+    Strict,  // the bytes are missing: a file cut short is a damaged one
+    Lenient, // what the file lacks reads as zeros, like a record never written
+};
+
+// A record file opened for reading only: reading never creates nor changes it.
+class Source {
+public:
+    // False when the file is missing, is a folder, or cannot be opened.
+    bool open(const QString& path);
+    qint64 size() const { return file_.size(); }
+    // `count` bytes at `offset`; nothing on a read error, or in Strict mode when the file ends first.
+    std::optional<QByteArray> bytes(qint64 offset, qint64 count, ReadMode mode);
+    // Record `number` (from 1) of `length` bytes.
+    std::optional<QByteArray> record(int number, int length, ReadMode mode);
+    // The owner's name at the start of record `number`: a 16-bit length, then one byte per
+    // character. The length is read as `mode` says; the name itself must be whole: nothing when it
+    // would run past its record or past the end of the file.
+    std::optional<QString> owner(int number, int recordLength, ReadMode mode);
+
+private:
+    QFile file_;
+};
+
+// Owner names compare without the blanks at their ends, as the game always did.
+bool SameOwner(const QString& stored, const QString& player);
+
+// Bytes put at the start of record `record` (from 1); the rest of the record keeps what the file held.
+struct Put {
+    int record;
+    QByteArray bytes;
+};
+
+// The owner's record bytes for `player`: its length on 16 bits, then its characters. Nothing when
+// the name does not fit in a record of that length.
+std::optional<QByteArray> OwnerBytes(const QString& player, int recordLength);
+
+// Writes `puts` over the file's old content in one replacement of the file: bytes not put keep their
+// value, a record the file did not reach yet starts as zeros, and the file never gets shorter. False,
+// with the old file untouched, when a put does not fit its record, the old file cannot be read whole
+// or is larger than `maxBytes`, or the new one cannot be written.
+bool WriteRecords(const QString& path, int recordLength, const std::vector<Put>& puts, qint64 maxBytes);
+
+// One player save: its file in the player's folder, its record length, where its owner lives, how
+// short files read, and the title of its corrupted-save message.
 struct Format {
     QString fileName;
     int recordLength;
     int ownerRecord;
+    ReadMode read;
     QString loadErrorTitle;
 };
 
-// Writes the given records (number, bytes) and the owner record of `player` into the player's file,
+// Writes the given whole records (number, bytes) and the owner of `player` into the player's file,
 // following the save convention: the folder is made when missing, and any failure gives false.
 // Every other byte of the old file is kept (the file never gets shorter); a failed save leaves it
 // untouched.
-bool SaveOwned(const Format& format, const QString& player, std::vector<std::pair<int, QByteArray>> records);
+bool SaveOwned(const Format& format, const QString& player, const std::vector<Put>& records);
 
 enum class Owner { Matches, Differs, Unreadable };
 struct Loaded {
     Owner owner = Owner::Unreadable;
-    QByteArray record; // `recordLength` bytes, zeros past the end of the file
+    QByteArray record; // `recordLength` bytes
 };
 
-// Reads record `number` and checks the owner record against `player` (blanks at both ends of each
-// ignored). A missing file is created empty when its folder exists, and reads as zeros with an
-// empty owner. A damaged owner record (a length that does not fit, a name cut short) is an owner
-// that differs. Unreadable when the file cannot be opened or read.
+// Reads record `number` and checks the owner record against `player`. A missing file in an existing
+// player folder reads as zeros with an empty owner (it is not created). A damaged owner record is an
+// owner that differs. Unreadable when the player folder is missing, or the file cannot be opened or
+// read, or does not hold the record in Strict mode.
 Loaded ReadOwnedRecord(const Format& format, int number, const QString& player);
 
 // The text shown when a save belongs to someone else or is damaged.

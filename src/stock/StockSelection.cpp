@@ -94,8 +94,7 @@ bool StockSelection::Delete(int k) {
         to->setEnabled(from->Enabled());
         to->setQuant(from->Quant());
         to->setTypeStock(from->TypeStock());
-        to->setTitle(from->Title());
-        to->setTag(from->Tag());
+        to->setTitle(from->Title()); // each tile keeps its own tag
     }
     removeLast();
     return true;

@@ -17,9 +17,9 @@ class StockSelection : public QWidget {
 public:
     explicit StockSelection(QWidget* parent = nullptr);
 
-    // Removes item k - 1: the contents of items k to the last move up one place and the last
-    // item goes. False, with nothing changed, when k is below 2 or above the last item's number
-    // plus one.
+    // Removes item k - 1: the contents of items k to the last, all but their tags, move up one
+    // place and the last item goes. False, with nothing changed, when k is below 2 or above the
+    // last item's number plus one.
     bool Delete(int k);
     // Adds an item without title or tag. False, with nothing added, for an icon type that has no
     // icon.

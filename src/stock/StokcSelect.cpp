@@ -50,7 +50,7 @@ QPixmap StokcSelect::Logo(int index) {
                        [index] { return drawnLogo(index); });
 }
 
-StokcSelect::StokcSelect(QWidget* parent) : QWidget(parent) {
+StokcSelect::StokcSelect(QWidget* parent) : OwnEnabled(parent) {
     resize(DefaultWidth, TileHeight);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -75,11 +75,6 @@ bool StokcSelect::setTypeStock(int type) {
     return true;
 }
 
-void StokcSelect::setEnabled(bool enabled) {
-    enabled_ = enabled;
-    changed();
-}
-
 void StokcSelect::setColorBox(const QColor& colour) {
     colorBox_ = colour;
     changed();
@@ -95,11 +90,10 @@ void StokcSelect::copyFrom(const StokcSelect& other) {
     title_ = other.title_;
     typeStock_ = other.typeStock_;
     icon_ = other.icon_;
-    enabled_ = other.enabled_;
     colorBox_ = other.colorBox_;
     quant_ = other.quant_;
     tag_ = other.tag_;
-    changed();
+    setEnabled(other.Enabled());
 }
 
 void StokcSelect::ReadProperties(const QVariantMap& bag) {
@@ -114,7 +108,7 @@ void StokcSelect::ReadProperties(const QVariantMap& bag) {
 
 QVariantMap StokcSelect::WriteProperties() const {
     return {{QStringLiteral("TITLE"), title_},
-            {QStringLiteral("ENABLED"), enabled_},
+            {QStringLiteral("ENABLED"), Enabled()},
             {QStringLiteral("TYPEES"), typeStock_},
             {QStringLiteral("QUANT"), quant_},
             {QStringLiteral("COLORBOX"), colorBox_}};
@@ -125,10 +119,10 @@ QPixmap StokcSelect::render() const {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), background(enabled_));
+    p.drawPixmap(rect(), background(Enabled()));
     const int margin = (height() - IconSize) / 2;
     if (icon_ != StockListLogic::NoIcon) {
-        p.setOpacity(enabled_ ? 1.0 : 0.45);
+        p.setOpacity(Enabled() ? 1.0 : 0.45);
         p.drawPixmap(QRect(margin + 2, margin, IconSize, IconSize), Logo(icon_));
         p.setOpacity(1.0);
     }
@@ -137,16 +131,16 @@ QPixmap StokcSelect::render() const {
     const int square = 14;
     const QRect text(textLeft, 3, width() - textLeft - square - 12, height() - 6);
     p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 9, true));
-    p.setPen(enabled_ ? QColor(225, 250, 255) : QColor(120, 130, 138));
+    p.setPen(Enabled() ? QColor(225, 250, 255) : QColor(120, 130, 138));
     p.drawText(text.adjusted(0, 0, 0, -text.height() / 2), Qt::AlignLeft | Qt::AlignVCenter, title_);
     p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 8.25));
-    p.setPen(enabled_ ? QColor(110, 220, 245) : QColor(95, 104, 110));
+    p.setPen(Enabled() ? QColor(110, 220, 245) : QColor(95, 104, 110));
     p.drawText(text.adjusted(0, text.height() / 2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, quant_);
 
     // Shape1: the square, bordered in light blue on an enabled tile, in black on a disabled one.
     const QRectF box(width() - square - 8 + 0.5, (height() - square) / 2 + 0.5, square, square);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(enabled_ ? QColor(128, 128, 255) : Qt::black, 1));
+    p.setPen(QPen(Enabled() ? QColor(128, 128, 255) : Qt::black, 1));
     p.setBrush(colorBox_);
     p.drawRect(box);
     return pixmap;
@@ -166,7 +160,7 @@ void StokcSelect::mousePressEvent(QMouseEvent* event) {
 }
 
 void StokcSelect::mouseReleaseEvent(QMouseEvent* event) {
-    if (click_.release(this, event) && enabled_) emit TileClick();
+    if (click_.release(this, event) && Enabled()) emit TileClick();
 }
 
 } // namespace ovs

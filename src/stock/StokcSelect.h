@@ -12,7 +12,7 @@ namespace ovs {
 // The stock tile: an icon, a title, a quantity text and a coloured square on an enabled or
 // disabled background. Alone it shows one thing (the hangar's detail tile and jumper buttons);
 // copies of it are the items of a StockSelection.
-class StokcSelect : public QWidget {
+class StokcSelect : public OwnEnabled<QWidget> {
     Q_OBJECT
 public:
     static constexpr int DefaultWidth = 220; // 3300 twips
@@ -29,9 +29,7 @@ public:
     // 18) changes nothing and answers false.
     int TypeStock() const { return typeStock_; }
     bool setTypeStock(int type);
-    // The tile's own Enabled (not QWidget's): background, square border and clicks follow it.
-    bool Enabled() const { return enabled_; }
-    void setEnabled(bool enabled);
+    // Enabled (of OwnEnabled): background, square border and clicks follow it.
     QColor ColorBox() const { return colorBox_; }
     void setColorBox(const QColor& colour);
     QString Quant() const { return quant_; }
@@ -63,6 +61,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enabledChanged() override { changed(); }
 
 private:
     void changed();
@@ -72,7 +71,6 @@ private:
     QString title_;
     int typeStock_ = 0;
     int icon_ = 0;
-    bool enabled_ = true;
     QColor colorBox_{0, 0, 255};
     QString quant_;
     QString tag_;

@@ -46,7 +46,7 @@ QPixmap TransfertButton::Strip() {
     return GamePicture(QStringLiteral("Interface\\Stock\\Transfert.png"), drawnStrip);
 }
 
-TransfertButton::TransfertButton(QWidget* parent) : QWidget(parent) {
+TransfertButton::TransfertButton(QWidget* parent) : OwnEnabled(parent) {
     setFixedSize(ButtonWidth, ButtonHeight);
     setCursor(Qt::PointingHandCursor);
 }
@@ -60,13 +60,8 @@ void TransfertButton::setSens(int sens) {
     chooseFrame();
 }
 
-void TransfertButton::setEnabled(bool enabled) {
-    enabled_ = enabled;
-    chooseFrame();
-}
-
 void TransfertButton::chooseFrame() {
-    frame_ = TransfertFrame(enabled_, sens_);
+    frame_ = TransfertFrame(Enabled(), sens_);
     update();
 }
 
@@ -79,7 +74,7 @@ void TransfertButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void TransfertButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (click_.release(this, event) && enabled_) emit TransfertClick();
+    if (click_.release(this, event) && Enabled()) emit TransfertClick();
 }
 
 } // namespace ovs

@@ -9,7 +9,7 @@ namespace ovs {
 
 // The transfer arrow: a strip of four frames one above the other (arrow to the right, the same
 // greyed, arrow to the left, the same greyed), moved so that one shows.
-class TransfertButton : public QWidget {
+class TransfertButton : public OwnEnabled<QWidget> {
     Q_OBJECT
 public:
     static constexpr int ButtonWidth = 40;  // 600 twips
@@ -20,9 +20,7 @@ public:
     // The arrow's direction, 0 or 1. Writing it shows the matching frame.
     int Sens() const { return sens_; }
     void setSens(int sens);
-    // The button's own Enabled (not QWidget's). Writing it shows the matching frame.
-    bool Enabled() const { return enabled_; }
-    void setEnabled(bool enabled);
+    // Enabled (of OwnEnabled): writing it shows the matching frame; clicks need it.
 
     // The frame shown, 1 to 4, and the strip's shift in twips.
     int Frame() const { return frame_; }
@@ -37,12 +35,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enabledChanged() override { chooseFrame(); }
 
 private:
     void chooseFrame();
 
     int sens_ = 0;
-    bool enabled_ = true;
     // Until Sens or Enabled is first written the strip rests on its last frame.
     int frame_ = 4;
     ClickTracker click_;

@@ -116,13 +116,15 @@ void Bouton::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Bouton::mousePressEvent(QMouseEvent* event) {
-    pressOnCaption_ = captionRect().contains(event->position().toPoint());
+    secondRelease_ = IsSecondPressOfDoubleClick(event);
+    pressOnCaption_ = !secondRelease_ && captionRect().contains(event->position().toPoint());
     if (pressOnCaption_) emit Click();
 }
 
 void Bouton::mouseReleaseEvent(QMouseEvent* event) {
-    if (!pressOnCaption_ && rect().contains(event->position().toPoint())) emit Click();
+    if (!pressOnCaption_ && !secondRelease_ && rect().contains(event->position().toPoint())) emit Click();
     pressOnCaption_ = false;
+    secondRelease_ = false;
 }
 
 void Bouton::leaveEvent(QEvent*) {

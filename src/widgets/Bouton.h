@@ -54,6 +54,8 @@ private:
     int colorr_ = 1;
     Face face_ = blue_out;
     bool pressOnCaption_ = false;
+    // The release that ends a double click: the double click was one click.
+    bool secondRelease_ = false;
 };
 
 } // namespace ovs

@@ -23,7 +23,7 @@ QPixmap drawnFrame(int frame) {
     sky.setColorAt(1, QColor(10, 44, 70));
     p.fillRect(0, 0, pixmap.width(), horizon, sky);
     p.fillRect(0, horizon, pixmap.width(), pixmap.height() - horizon, QColor(3, 22, 36));
-    const double turn = 2 * M_PI * (frame - 1) / CityTurnButon::FrameCount;
+    const double turn = 2 * M_PI * frame / CityTurnButon::FrameCount;
     p.setPen(Qt::NoPen);
     for (int tower = 0; tower < 9; ++tower) {
         const double angle = turn + tower * 2 * M_PI / 9;
@@ -56,7 +56,7 @@ void CityTurnButon::Load() {
 }
 
 void CityTurnButon::tick() {
-    frame_ = frame_ % FrameCount + 1;
+    frame_ = (frame_ + 1) % FrameCount;
     // Frames are read as they come rather than kept: 101 of them would hold 37 MB.
     const QImage image = ReadPicture(GamePath(FramePath(frame_)));
     missing_ = image.isNull();

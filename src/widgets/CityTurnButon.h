@@ -7,8 +7,8 @@
 
 namespace ovs {
 
-// The turning picture of the city: 101 frames, lostcity\TLC (1).ovs to TLC (101).ovs, one
-// every 100 ms once loaded.
+// The turning picture of the city: 101 frames, lostcity\TLC (0).ovs to TLC (100).ovs, one
+// every 100 ms once loaded, from frame 1 on.
 class CityTurnButon : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +21,7 @@ public:
     // Starts the animation at the control's full size; the first tick shows frame 1.
     void Load();
 
-    // The frame shown, 1 to 101; 0 before the first tick.
+    // The number of the frame shown, 0 to 100 (0 also before the first tick).
     int Frame() const { return frame_; }
     // True when the frame shown had no readable picture and a drawn one stands in for it.
     bool FrameMissing() const { return missing_; }

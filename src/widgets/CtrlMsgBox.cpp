@@ -18,13 +18,14 @@ const QColor LabelColour(128, 128, 255);
 
 } // namespace
 
-CtrlMsgBox::CtrlMsgBox(QWidget* parent) : QWidget(parent) {
+CtrlMsgBox::CtrlMsgBox(QWidget* parent) : OwnEnabled(parent) {
     setFont(labelFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The control is exactly as high as its label.
     setFixedHeight(QFontMetrics(font()).height());
     Defil.setInterval(TickMs);
     connect(&Defil, &Timer::tick, this, &CtrlMsgBox::tick);
+    setEnabled(false); // still until a text is set
 }
 
 void CtrlMsgBox::setText(const QString& text) {
@@ -43,10 +44,6 @@ void CtrlMsgBox::setText(const QString& text) {
     scroll_.start(text, Twips(width), Twips(this->width()));
     setEnabled(true);
     update();
-}
-
-void CtrlMsgBox::setEnabled(bool enabled) {
-    Defil.setEnabled(enabled);
 }
 
 void CtrlMsgBox::tick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Timer.h"
+#include "widgets/KitArt.h"
 #include "widgets/KitLogic.h"
 
 #include <QPixmap>
@@ -10,7 +11,7 @@ namespace ovs {
 
 // The one-line news ticker: a text set by the program enters at the right edge, crosses the
 // control once to the left at 80 twips every 40 ms (2000 twips a second) and disappears.
-class CtrlMsgBox : public QWidget {
+class CtrlMsgBox : public OwnEnabled<QWidget> {
     Q_OBJECT
 public:
     static constexpr int TickMs = 40;
@@ -21,10 +22,8 @@ public:
     // edge, replacing any text under way.
     QString Text() const { return scroll_.text(); }
     void setText(const QString& text);
-    // Whether the text moves; false freezes it where it is, true resumes it. This is the ticker's
-    // own Enabled, not QWidget's.
-    bool Enabled() const { return Defil.Enabled(); }
-    void setEnabled(bool enabled);
+    // Enabled (of OwnEnabled): whether the text moves; false freezes it where it is, true resumes
+    // it. The ticker takes no input, so QWidget's Enabled can be the same switch.
 
     // The label, in twips: its left side against the control's, its width; and whether it shows.
     int LabelLeft() const { return scroll_.left(); }
@@ -33,6 +32,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void enabledChanged() override { Defil.setEnabled(Enabled()); }
 
 private:
     void tick();

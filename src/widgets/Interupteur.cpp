@@ -56,7 +56,7 @@ void Interupteur::mousePressEvent(QMouseEvent* event) {
 }
 
 void Interupteur::mouseReleaseEvent(QMouseEvent* event) {
-    if (!click_.release(this, event) || !enabled_) return;
+    if (!click_.release(this, event) || !Enabled()) return;
     setSwitch(switch_ == 0 ? 1 : 0);
     emit Click(switch_);
 }

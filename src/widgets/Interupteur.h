@@ -18,9 +18,7 @@ public:
     // 0 off, anything else on. Setting it by program redraws and reports nothing.
     int Switch() const { return switch_; }
     void setSwitch(int value);
-    // The switch's own Enabled: clicks are ignored while false (it is not QWidget's).
-    bool Enabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Enabled (of OwnEnabled): clicks are ignored while false.
     void ReInit();
 
     // The value a screen stores with a placed switch: "Switch".
@@ -38,7 +36,6 @@ protected:
 
 private:
     int switch_ = 0;
-    bool enabled_ = true;
     ClickTracker click_;
 };
 

@@ -44,7 +44,7 @@ QPixmap GamePicture(const QString& windowsPath, const std::function<QPixmap()>& 
     return pixmap;
 }
 
-SpriteWindow::SpriteWindow(int widthTwips, int heightTwips, QWidget* parent) : QWidget(parent) {
+SpriteWindow::SpriteWindow(int widthTwips, int heightTwips, QWidget* parent) : OwnEnabled(parent) {
     setFixedSize(Px(widthTwips), Px(heightTwips));
 }
 

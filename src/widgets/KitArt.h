@@ -21,10 +21,19 @@ QImage ReadPicture(const QString& path);
 // A stand-in picture: `draw` paints, antialiased, on a transparent pixmap of that size.
 QPixmap DrawnPicture(int width, int height, const std::function<void(QPainter&)>& draw);
 
-// A click as the screens know it: the left button pressed and then released over the control.
+// The second press of a double click: the game's controls count a double click as one click, so
+// that press is not a press for them.
+inline bool IsSecondPressOfDoubleClick(const QMouseEvent* event) {
+    return event->type() == QEvent::MouseButtonDblClick;
+}
+
+// A click as the screens know it: the left button pressed and then released over the control. A
+// double click is one click.
 class ClickTracker {
 public:
-    void press(const QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+    void press(const QMouseEvent* event) {
+        pressed_ = event->button() == Qt::LeftButton && !IsSecondPressOfDoubleClick(event);
+    }
     // True when this release completes a click.
     bool release(const QWidget* control, const QMouseEvent* event) {
         const bool clicked = pressed_ && control->rect().contains(event->position().toPoint());
@@ -36,9 +45,36 @@ private:
     bool pressed_ = false;
 };
 
+// A control whose Enabled is its own property and QWidget's at once: writing either one, also
+// through a QWidget*, gives the same result. The control redraws or re-arms in enabledChanged(),
+// which runs at every write, even of the same value.
+template <class Base> class OwnEnabled : public Base {
+public:
+    using Base::Base;
+
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled) {
+        enabled_ = enabled;
+        Base::setEnabled(enabled);
+        enabledChanged();
+    }
+
+protected:
+    virtual void enabledChanged() {}
+    void changeEvent(QEvent* event) override {
+        Base::changeEvent(event);
+        // Only the control's own flag counts, not a parent disabled around it.
+        const bool enabled = !this->testAttribute(Qt::WA_ForceDisabled);
+        if (event->type() == QEvent::EnabledChange && enabled != enabled_) setEnabled(enabled);
+    }
+
+private:
+    bool enabled_ = true;
+};
+
 // A fixed window onto a sprite sheet: the sheet is drawn shifted by an offset in twips, so that
 // one of its cells shows (the switch and the lamp).
-class SpriteWindow : public QWidget {
+class SpriteWindow : public OwnEnabled<QWidget> {
     Q_OBJECT
 public:
     // The sheet's shift against the window, in twips (0 or negative).

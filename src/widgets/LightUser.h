@@ -22,9 +22,7 @@ public:
     // 1 the second colour row, anything else the first.
     int Light() const { return light_; }
     void setLight(int value);
-    // Kept for the screens; the lamp looks the same either way.
-    bool Enabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Enabled (of OwnEnabled) is kept for the screens; the lamp looks the same either way.
     void ReInit();
 
     // The values a screen stores with a placed lamp: "Switch" and "Light".
@@ -37,7 +35,6 @@ protected:
 private:
     int switch_ = 0;
     int light_ = 0;
-    bool enabled_ = true;
 };
 
 } // namespace ovs

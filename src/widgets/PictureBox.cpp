@@ -24,8 +24,12 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMove(event->position().toPoint());
 }
 
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    click_.press(event);
+}
+
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (rect().contains(event->position().toPoint())) emit Click();
+    if (click_.release(this, event)) emit Click();
 }
 
 } // namespace ovs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/KitArt.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -22,10 +24,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QPixmap picture_;
+    ClickTracker click_;
 };
 
 // An invisible area of a picture that reacts to the pointer (the forms' image hot spots).

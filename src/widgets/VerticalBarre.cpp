@@ -101,7 +101,7 @@ void VerticalBarre::moveThumbTo(int yPixels) {
 }
 
 void VerticalBarre::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
+    if (event->button() != Qt::LeftButton || IsSecondPressOfDoubleClick(event)) return;
     const QPoint at = event->position().toPoint();
     pressed_ = partAt(at);
     // An arrow steps once on the press and once more when the click completes.

@@ -95,7 +95,7 @@ TEST_F(KeyboardTest, XKeycodesGiveTheNamesOfTheirPlaces) {
         {Delete, " [Touche_DELETE]"},
         {SuperL, " [Touche_WindowsG]"},
         {Menu, " [Touche_APPS]"},
-        {98, ""},   // scan code 90 has no name
+        {98, ""},   // scan code 90 is named "none": left out
         {Wake, ""}, // scan code 227: beyond the named keys
         {4, ""},    // below the first X keycode
         {300, ""},  // no scan code at all

@@ -1,12 +1,20 @@
-// Any bytes at all must parse, and any edit of them must stay parseable.
+// Any bytes at all must parse, and any edit of them must stay parseable. As a settings file of the
+// game folder, any bytes read without harm; a file of settings size takes a write that reads back,
+// and a larger one is never rewritten.
+#include "FuzzFolder.h"
 #include "shell/IniText.h"
+#include "shell/Module_Ini.h"
 
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+namespace {
+
+// The size above which a file is not one of the game's settings files.
+constexpr std::size_t LargestSettings = 1024 * 1024;
+
+void editInMemory(const QByteArray& bytes) {
     const ovs::IniText::Index index = ovs::IniText::parse(bytes);
     const QByteArray written = ovs::IniText::withValue(bytes, QStringLiteral("PLAYER"), QStringLiteral("NUM"),
                                                        QByteArrayLiteral("7"));
@@ -15,5 +23,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !index.contains("PLAYER"))
         __builtin_trap(); // a key written into a file without that section must read back
     ovs::IniText::withoutKey(written, QStringLiteral("PLAYER"), QStringLiteral("NUM"));
+}
+
+void editOnDisk(const QByteArray& bytes) {
+    fuzz::FuzzFolder& folder = fuzz::folder();
+    const QString relative = QStringLiteral("Config/OVS.ovss");
+    folder.write(relative, reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                 static_cast<std::size_t>(bytes.size()));
+    const QString file = folder.dir.filePath(relative);
+    ovs::IniGetString(QStringLiteral("GENERAL"), QStringLiteral("RES"), QStringLiteral("1"), file);
+    ovs::IniSetString(QStringLiteral("GATE"), QStringLiteral("FPS"), QStringLiteral("1"), file);
+    const int fps = ovs::IniGetInt(QStringLiteral("GATE"), QStringLiteral("FPS"), 7, file);
+    if (static_cast<std::size_t>(bytes.size()) > LargestSettings) {
+        if (fps != 7 || folder.read(relative) != bytes) __builtin_trap();
+    } else if (fps != 1) {
+        __builtin_trap();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (size <= LargestSettings) editInMemory(bytes); // the store never parses anything larger
+    editOnDisk(bytes);
     return 0;
 }

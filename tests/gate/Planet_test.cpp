@@ -163,7 +163,9 @@ TEST(Planet, FilesThatAreMissingForeignOrDamagedDoNotLoad) {
             planet.setNameOfPlanete(QStringLiteral("ignored")); // an unbound record has nowhere to write
         }
         EXPECT_EQ(folder.exists(PlanetPath), c.file.has_value());
-        if (c.file) EXPECT_EQ(folder.read(PlanetPath), *c.file);
+        if (c.file) {
+            EXPECT_EQ(folder.read(PlanetPath), *c.file);
+        }
         EXPECT_EQ(QDir(folder.path(QStringLiteral("Planet"))).entryList(QDir::Files).size(), c.file ? 1 : 0);
     }
 }
@@ -181,21 +183,29 @@ TEST(Planet, AFailedWriteBackKeepsTheWorkingCopy) {
     EXPECT_EQ(folder.read(WorkingCopy), planetText(Code, "Ondalis") + "\r\n");
 }
 
-TEST(Planet, ANewRecordStartsEmpty) {
+TEST(Planet, CreatingARecordWritesItsCodeIntoTheWorkingCopyAndKeepsTheRest) {
     GameFolder folder;
     OvsPlanet orphan;
     EXPECT_FALSE(orphan.CreatPlanet(Code)) << "no Planet folder";
-    folder.write(WorkingCopy, planetText(Code, "Left over") + "\r\nVEROU=OLD\r\n");
+    EXPECT_FALSE(orphan.CreatPlanet(QStringLiteral("P/../X"))) << "a code names a file of Planet only";
+    // A working copy left behind by an earlier run, under another code.
+    folder.write(WorkingCopy, "[PLANETE]\r\nCODE=PZZ-ZZZ\r\nNAME=Left over\r\nVEROU=OLD\r\n");
     {
         OvsPlanet planet;
         ASSERT_TRUE(planet.CreatPlanet(Code));
-        EXPECT_EQ(planet.NameOfPlanete(), QStringLiteral("Inconnu"));
-        EXPECT_EQ(planet.Verouillage(), QString());
+        EXPECT_EQ(planet.Code(), Code);
+        EXPECT_EQ(planet.NameOfPlanete(), QStringLiteral("Left over"));
+        EXPECT_EQ(planet.Verouillage(), QStringLiteral("OLD"));
         // Binding the record elsewhere writes this one back first.
         ASSERT_FALSE(planet.ChargePlanet(QStringLiteral("PZZ-ZZZ")));
     }
-    EXPECT_EQ(folder.read(PlanetPath), planetFile(Code, "[PLANETE]\r\nCODE=PAB-CDE"));
+    EXPECT_EQ(folder.read(PlanetPath), planetFile(Code, planetText(Code, "Left over") + "\r\nVEROU=OLD"));
     EXPECT_FALSE(folder.exists(WorkingCopy));
+
+    OvsPlanet fresh;
+    ASSERT_TRUE(fresh.CreatPlanet(QStringLiteral("PNE-WWW")));
+    EXPECT_EQ(fresh.NameOfPlanete(), QStringLiteral("Inconnu"));
+    EXPECT_EQ(folder.read(QStringLiteral("Planet/PNE-WWW.tmp")), "[PLANETE]\r\nCODE=PNE-WWW\r\n");
 }
 
 // Every planet the game ships deciphers under its own name, and reading it changes no byte.

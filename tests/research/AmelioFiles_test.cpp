@@ -158,28 +158,41 @@ TEST_F(AmelioFilesTest, MissingOrEmptyCatalogueGivesOneBlankEntry) {
     }
 }
 
+// A damaged catalogue leaves the table with the N + 1 entries it announces, those read before the
+// fault and blank ones after it; without a readable N the table stays as it was.
 TEST_F(AmelioFilesTest, DamagedCatalogueFailsToLoad) {
     const QByteArray valid = twoEntryCatalogue();
     struct Case {
         const char* name;
         QByteArray bytes;
-        int entriesLeft; // -1: the table is not touched
+        int entries; // -1: the table is not touched
+        int read;    // entries read before the fault
     };
     const std::vector<Case> cases = {
-        {"one byte", "\x01", -1},
-        {"negative N", twoEntryCatalogue(catalogueHeader(-1)), -1},
-        {"N beyond the file", twoEntryCatalogue(catalogueHeader(32767)), 2},
-        {"truncated record", valid.left(valid.size() - 1), 1},
-        {"547 minutes", catalogueHeader(0) + handRecord("AG010", "", "", {}, S::Available, 547), 0},
-        {"-547 minutes", catalogueHeader(0) + handRecord("AG010", "", "", {}, S::Available, -547), 0},
-        {"junk", QByteArray(20000, '\x7F'), 0},
+        {"one byte", "\x01", -1, 0},
+        {"negative N", twoEntryCatalogue(catalogueHeader(-1)), -1, 0},
+        {"N beyond the file", twoEntryCatalogue(catalogueHeader(32767)), 32768, 2},
+        {"truncated record", valid.left(valid.size() - 1), 2, 1},
+        {"547 minutes", catalogueHeader(0) + handRecord("AG010", "", "", {}, S::Available, 547), 1, 0},
+        {"-547 minutes", catalogueHeader(0) + handRecord("AG010", "", "", {}, S::Available, -547), 1, 0},
+        {"junk", QByteArray(20000, '\x7F'), 0x7F7F + 1, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         folder.write(catalogue, c.bytes);
         AmelioTable.assign({MakeAmelio("AJ012", S::Completed), MakeAmelio("AE011", S::Completed),
                             MakeAmelio("AG010", S::Completed)});
-        EXPECT_FALSE(LoadAmelioCatalogue()) << c.name;
-        EXPECT_EQ(AmelioTable.size(), c.entriesLeft < 0 ? 3 : c.entriesLeft) << c.name;
+        EXPECT_FALSE(LoadAmelioCatalogue());
+        if (c.entries < 0) {
+            EXPECT_EQ(AmelioTable.size(), 3);
+            continue;
+        }
+        ASSERT_EQ(AmelioTable.size(), c.entries);
+        if (c.read > 0) {
+            EXPECT_EQ(AmelioTable[0].Code.trimmed(), QStringLiteral("AG010"));
+        }
+        EXPECT_TRUE(AmelioTable[c.read] == AmelioRecord{}) << "blank from the fault on";
+        EXPECT_TRUE(AmelioTable[c.entries - 1] == AmelioRecord{});
     }
 
     folder.write(catalogue, catalogueHeader(0) + handRecord("AG010", "", "", {}, S::Available, -546));

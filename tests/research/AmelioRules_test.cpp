@@ -77,7 +77,9 @@ TEST_F(AmelioRulesTest, OnlyAnAvailableEntryCanBeLaunched) {
     EXPECT_EQ(stateOf("AG011"), 9);
 }
 
-TEST_F(AmelioRulesTest, CompletionUnlocksEntriesWhosePrerequisitesAreAllCompleted) {
+// A prerequisite is met by an entry with no research time left: every completed entry, and also one
+// still researching at 0 seconds.
+TEST_F(AmelioRulesTest, CompletionUnlocksEntriesWhosePrerequisitesHaveNoTimeLeft) {
     AmelioTable.assign({
         MakeAmelio("AJ0111", S::Available, 0),
         MakeAmelio("AJ0112", S::Locked, 60, {"AJ0111"}),         // next level of the line
@@ -98,16 +100,17 @@ TEST_F(AmelioRulesTest, CompletionUnlocksEntriesWhosePrerequisitesAreAllComplete
     EXPECT_EQ(stateOf("AJ0113"), S::Locked);
     EXPECT_EQ(stateOf("AJ012"), S::Locked);
     EXPECT_EQ(stateOf("AE011"), S::Available);
-    EXPECT_EQ(stateOf("AC0111"), S::Locked) << "a research at 0 seconds left is not finished yet";
+    EXPECT_EQ(stateOf("AC0111"), S::Available) << "AJ0211 is still researching, at 0 seconds left";
     ASSERT_TRUE(report.list);
     QStringList listed;
     for (const AmelioListItem& item : *report.list)
         listed << item.Tag.trimmed();
-    EXPECT_EQ(listed, (QStringList{"AJ0211", "AJ0112", "AE011", "AG010"})) << "AJ0112 replaces AJ0111";
+    EXPECT_EQ(listed, (QStringList{"AJ0211", "AJ0112", "AC0111", "AE011", "AG010"}))
+        << "AJ0112 replaces AJ0111";
 
     report = TickAmelio(QStringLiteral("-1"));
     EXPECT_EQ(report.completed, QStringList{QStringLiteral("AJ0211")});
-    EXPECT_EQ(stateOf("AC0111"), S::Available);
+    EXPECT_EQ(stateOf("AJ012"), S::Locked) << "AG010 still has its 300 seconds";
 }
 
 TEST_F(AmelioRulesTest, EachLineListsOneLevel) {

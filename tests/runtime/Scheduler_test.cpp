@@ -3,7 +3,9 @@
 #include "runtime/mod_dodo.h"
 #include "support/GameFolder.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace ovs {
@@ -149,6 +151,39 @@ TEST_F(SchedulerTest, TimerDeletedInsideItsOwnTickIsForgotten) {
     });
     Pause(100);
     EXPECT_EQ(ticks, 1);
+}
+
+// Queued calls and deferred deletions are delivered while time passes; whatever they do to the
+// timer that is due next must hold before it fires.
+TEST_F(SchedulerTest, ATimerStoppedByAQueuedCallDoesNotFire) {
+    Timer timer;
+    timer.setInterval(10);
+    timer.setEnabled(true);
+    int ticks = 0;
+    QObject::connect(&timer, &Timer::tick, [&] { ++ticks; });
+    // Queued at 5, delivered when the timer falls due at 10.
+    Scheduler::instance().at(5, [&] {
+        QMetaObject::invokeMethod(
+            qApp, [&] { timer.setEnabled(false); }, Qt::QueuedConnection);
+    });
+    Pause(100);
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(SchedulerTest, ATimerDeletedByADeferredDeleteIsNeverUsedAgain) {
+    auto* timer = new Timer;
+    timer->setInterval(10);
+    timer->setEnabled(true);
+    int ticks = 0;
+    QObject::connect(timer, &Timer::tick, [&] { ++ticks; });
+    QPointer<Timer> alive(timer);
+    // Delivered as the wait begins, like a click handler: the deletion itself waits for the next
+    // delivery, when the timer falls due at 10.
+    QMetaObject::invokeMethod(
+        qApp, [timer] { timer->deleteLater(); }, Qt::QueuedConnection);
+    Pause(100);
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(ticks, 0);
 }
 
 TEST_F(SchedulerTest, TimerDisabledByItsOwnHandlerStops) {

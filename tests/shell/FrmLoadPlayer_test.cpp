@@ -1,5 +1,6 @@
 #include "runtime/Program.h"
 #include "runtime/Seam.h"
+#include "runtime/mod_dodo.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameState.h"
 #include "shell/Module_Ini.h"
@@ -40,7 +41,9 @@ protected:
 TEST_F(RosterScreenTest, FirstStartMakesTheSaveFolderAndForbidsPlayWithFocusOnPlus) {
     FrmLoadPlayer form;
     form.resize(1024, 768);
+    AcceleratedGateRunning = true; // as a game before this one left it
     form.Form_Load();
+    EXPECT_FALSE(AcceleratedGateRunning);
     EXPECT_TRUE(folder.exists("Save"));
     EXPECT_EQ(folder.read("Config/OVS.ovss"), "[GATE]\r\nRENDULOGICEL=0\r\n");
     EXPECT_EQ(form.LstPlayer->count(), 0);
@@ -180,6 +183,24 @@ TEST_F(RosterScreenTest, PickingALineAllowsPlayAndTheHotAreasLightUp) {
 
     QTest::mouseClick(form.Image2, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(program.ends, 1);
+}
+
+TEST_F(RosterScreenTest, ThePlayAreaLaunchesOnlyWhilePlayIsAllowed) {
+    FrmLoadPlayer form;
+    form.Form_Load();
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(dialogs.messages.empty()) << "an empty roster forbids play: not even the launch's message";
+
+    ASSERT_TRUE(CreatePlayer(QStringLiteral("Alpha")));
+    form.Form_Load();
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(dialogs.messages.size(), 1u) << "play allowed: the launch asks for a line";
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Aucun joueur séléctionné"));
+
+    form.LstPlayer->setCurrentRow(0);
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(CurrentPlayer, "Alpha");
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 TEST_F(RosterScreenTest, ActivatingALineLaunchesThatPlayer) {

@@ -101,9 +101,23 @@ TEST_F(IniTest, MissingFileIsCreatedButNotItsFolder) {
     EXPECT_FALSE(folder.exists("Nowhere"));
 }
 
-TEST_F(IniTest, AValueCannotForgeFurtherLines) {
+TEST_F(IniTest, AValueCannotForgeFurtherLinesNorDeleteItsKey) {
     IniSetString("PLAYER", "1", "Bob\r\n[PLAYER]\r\nNUM=9999", file);
     EXPECT_EQ(folder.read("Config/OVS.ovss"), "[PLAYER]\r\n1=Bob\r\n");
+    for (const char* value : {"\r\nNUM=9999", "\nAlice", "\r"}) {
+        IniSetString("PLAYER", "1", value, file);
+        EXPECT_EQ(folder.read("Config/OVS.ovss"), "[PLAYER]\r\n1=Bob\r\n") << "refused, not a deletion";
+    }
+    EXPECT_FALSE(IniSetStrings("PLAYER", {{"NUM", "2"}, {"2", "\nEve"}}, file));
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), "[PLAYER]\r\n1=Bob\r\n")
+        << "nothing of a refused set is written";
+}
+
+TEST_F(IniTest, SeveralKeysAreWrittenInOneReplacementOrNotAtAll) {
+    ASSERT_TRUE(IniSetStrings("PLAYER", {{"NUM", "1"}, {"1", "Alpha"}, {"Gone", ""}}, file));
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), "[PLAYER]\r\nNUM=1\r\n1=Alpha\r\n");
+    folder.makeDir("Config/Locked.ovss"); // a folder: nothing can replace it
+    EXPECT_FALSE(IniSetStrings("PLAYER", {{"NUM", "1"}}, folder.path("Config/Locked.ovss")));
 }
 
 TEST_F(IniTest, ReadsSeeChangesMadeOnDiskAndByWrites) {
@@ -135,11 +149,21 @@ TEST_F(IniTest, JunkFilesReadWithoutHarm) {
     QByteArray junk;
     for (int i = 0; i < 200000; ++i)
         junk.append(static_cast<char>((i * 7919) % 256));
-    junk += QByteArray(3 * 1024 * 1024, 'z'); // one huge line
+    junk += QByteArray(700 * 1024, 'z'); // one huge line
     folder.write("Config/OVS.ovss", junk);
     EXPECT_EQ(IniGetInt("GATE", "FPS", 4, file), 4);
     IniSetString("GATE", "FPS", "1", file);
     EXPECT_EQ(IniGetInt("GATE", "FPS", 4, file), 1);
+}
+
+// No settings file of the game comes near 1 MB: a larger one is not one of them.
+TEST_F(IniTest, AFileFarLargerThanAnySettingsIsNeitherReadNorRewritten) {
+    const QByteArray huge = "[GATE]\r\nFPS=1\r\n" + QByteArray(1024 * 1024, ';');
+    folder.write("Config/OVS.ovss", huge);
+    EXPECT_EQ(IniGetInt("GATE", "FPS", 4, file), 4);
+    IniSetString("GATE", "FPS", "0", file);
+    EXPECT_FALSE(IniSetStrings("GATE", {{"FPS", "0"}}, file));
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), huge);
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 #include "shell/Roster.h"
 #include "support/GameFolder.h"
 
+#include "shell/Module_Ini.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace ovs {
@@ -39,6 +44,22 @@ TEST(Roster, NamesThatWouldHarmTheSavesAreRefused) {
     EXPECT_FALSE(Roster::NameProblem(QString(40, QLatin1Char('n')), existing));
 }
 
+// A player's folder is found whatever its letter case: a name that matches anything in Save would
+// share its place with a file of the game or a folder that is not the player's.
+TEST(Roster, NamesTakenInTheSaveFolderAreRefused) {
+    test::GameFolder folder;
+    folder.write("Save/amelio.ovss", "catalogue");
+    folder.write("Save/notes.txt", "a file of the player's own");
+    folder.makeDir("Save/Stray");
+    for (const char* name : {"amelio.ovss", "AMELIO.OVSS", "notes.TXT", "stray", "LISTPLAYER.OVSPL",
+                             "listplayer.ovspl", "creation.ovspl"}) {
+        const std::optional<QString> problem = Roster::NameProblem(QString::fromLatin1(name), {});
+        ASSERT_TRUE(problem) << name;
+        EXPECT_TRUE(problem->contains(QStringLiteral("dossier Save"))) << problem->toStdString();
+    }
+    EXPECT_FALSE(Roster::NameProblem(QStringLiteral("Stray 2"), {}));
+}
+
 TEST(NewPlayer, BadNamesAreRefusedWithAMessageAndThePromptIsOfferedAgain) {
     test::GameFolder folder;
     folder.makeDir("Save");
@@ -47,16 +68,108 @@ TEST(NewPlayer, BadNamesAreRefusedWithAMessageAndThePromptIsOfferedAgain) {
     const std::optional<QString> name = AskNewPlayerName();
     ASSERT_TRUE(name);
     EXPECT_EQ(*name, "Alpha");
-    EXPECT_EQ(dialogs.prompts.size(), 3);
+    ASSERT_EQ(dialogs.prompts.size(), 3u);
+    for (const auto& prompt : dialogs.prompts) {
+        EXPECT_EQ(prompt.title, "Nouveau joueur");
+        EXPECT_EQ(prompt.text, "Indiquer le nom du joueur :");
+    }
+    EXPECT_EQ(dialogs.prompts[0].defaultAnswer, "Ovs Player");
+    EXPECT_EQ(dialogs.prompts[1].defaultAnswer, "Ovs Player") << "a blank answer is not offered again";
+    EXPECT_EQ(dialogs.prompts[2].defaultAnswer, "../x")
+        << "the refused name is offered again to be corrected";
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].title, "Nouveau joueur");
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Warning);
     EXPECT_FALSE(folder.exists("Save/ListPlayer.ovspl")) << "nothing is written before a name is accepted";
 
-    CreatePlayer(*name);
+    ASSERT_TRUE(CreatePlayer(*name));
     dialogs.inputAnswers = {QString("ALPHA"), std::nullopt};
     EXPECT_FALSE(AskNewPlayerName()) << "cancelled after a duplicate";
     EXPECT_EQ(folder.read("Save/ListPlayer.ovspl"), "[PLAYER]\r\nNUM=1\r\n1=Alpha\r\n");
+}
+
+// Creating a player leaves the whole player or nothing of it.
+class PlayerCreation : public ::testing::Test {
+protected:
+    test::GameFolder folder;
+    test::RecordingDialogs dialogs;
+    void SetUp() override { folder.write("Save/amelio.ovss", {}); } // one blank upgrade
+    QStringList saveEntries() const {
+        QStringList entries =
+            QDir(folder.path("Save")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        entries.sort();
+        return entries;
+    }
+};
+
+TEST_F(PlayerCreation, ARosterThatCannotBeWrittenLeavesNoTraceAndSaysWhy) {
+    const QByteArray huge = "[PLAYER]\r\nNUM=0\r\n" + QByteArray(2 * 1024 * 1024, ';');
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"the roster is a folder", [&] { folder.makeDir("Save/ListPlayer.ovspl"); }},
+        {"the roster is far too large to be one", [&] { folder.write("Save/ListPlayer.ovspl", huge); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder.path("Save/ListPlayer.ovspl")).removeRecursively();
+        QFile::remove(folder.path("Save/ListPlayer.ovspl"));
+        c.arrange();
+        dialogs.messages.clear();
+        EXPECT_FALSE(CreatePlayer(QStringLiteral("Alpha")));
+        EXPECT_EQ(saveEntries(), (QStringList{"ListPlayer.ovspl", "amelio.ovss"})) << "no folder, no journal";
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(
+            dialogs.messages[0].text,
+            QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) ne peut pas être écrite. Le joueur "
+                           "« Alpha » n'a pas été créé."));
+        EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Error);
+        EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Nouveau joueur"));
+    }
+    EXPECT_EQ(folder.read("Save/ListPlayer.ovspl"), huge) << "left as it was";
+}
+
+TEST_F(PlayerCreation, ADamagedCatalogueOrATakenNameWritesNothing) {
+    folder.write("Save/amelio.ovss", "\x01");
+    EXPECT_FALSE(CreatePlayer(QStringLiteral("Alpha")));
+    folder.makeDir("Save/Beta");
+    EXPECT_FALSE(CreatePlayer(QStringLiteral("beta")));
+    EXPECT_EQ(saveEntries(), (QStringList{"Beta", "amelio.ovss"}));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Le catalogue des améliorations")));
+}
+
+// The game killed at some moment of a creation: the next roster load finishes the job.
+TEST_F(PlayerCreation, ACreationCutShortIsUndoneOrKeptWhole) {
+    ASSERT_TRUE(CreatePlayer(QStringLiteral("Alpha")));
+    const QByteArray roster = folder.read("Save/ListPlayer.ovspl");
+    const QByteArray journal = "[CREATION]\r\nNAME=Beta\r\n";
+    const struct {
+        const char* what;
+        QStringList files; // of Save/Beta
+        bool listed;
+    } cases[] = {
+        {"before the first save", {}, false},
+        {"during the saves", {"amelio.ovssp", "Jumper.ovssp"}, false},
+        {"after the saves", {"amelio.ovssp", "City.ovssp", "Jumper.ovssp"}, false},
+        {"after the roster", {"amelio.ovssp", "City.ovssp", "Jumper.ovssp"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("Save/ListPlayer.ovspl", c.listed ? roster + "2=Beta\r\n" : roster);
+        if (c.listed) IniSetString("PLAYER", "NUM", "2", folder.path("Save/ListPlayer.ovspl"));
+        folder.write("Save/Creation.ovspl", journal);
+        for (const QString& file : c.files)
+            folder.write("Save/Beta/" + file, "part");
+        FinishInterruptedCreation();
+        EXPECT_FALSE(folder.exists("Save/Creation.ovspl"));
+        EXPECT_EQ(folder.exists("Save/Beta"), c.listed);
+        EXPECT_EQ(Roster::Names().contains("Beta"), c.listed);
+        EXPECT_TRUE(folder.exists("Save/Alpha/City.ovssp")) << "other players are never touched";
+        QDir(folder.path("Save/Beta")).removeRecursively();
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 } // namespace

@@ -193,10 +193,11 @@ TEST(StockSaves, ForeignOrDamagedSavesGiveTheDefaultsWithTheMessage) {
             EXPECT_EQ(shown.text, Corrupted);
             EXPECT_EQ(shown.icon, MsgIcon::Error);
         }
-        // Loading changes no save; a missing one is left behind empty.
+        // Loading changes no save and makes none.
         EXPECT_EQ(folder.read(CityFile), c.cityFile ? c.cityFile() : QByteArray());
         EXPECT_EQ(folder.read(JumperFile), c.jumperFile ? c.jumperFile() : QByteArray());
-        EXPECT_TRUE(folder.exists(CityFile) && folder.exists(JumperFile));
+        EXPECT_EQ(folder.exists(CityFile), c.cityFile != nullptr);
+        EXPECT_EQ(folder.exists(JumperFile), c.jumperFile != nullptr);
     }
 }
 
@@ -275,10 +276,16 @@ TEST(StockSaves, FailedSavesReturnFalseAndLeaveTheOldFile) {
             folder.write(city, "old city");
             folder.write(jumpers, "old jumpers");
         }
-        if (c.jumper == 1) EXPECT_FALSE(SaveCityStock(DefaultCityStock(), c.player));
+        if (c.jumper == 1) {
+            EXPECT_FALSE(SaveCityStock(DefaultCityStock(), c.player));
+        }
         EXPECT_FALSE(SaveJumper(DefaultJumper(), c.jumper, c.player));
-        if (!c.arrange) EXPECT_EQ(folder.read(jumpers), "old jumpers");
-        if (!c.arrange && c.jumper == 1) EXPECT_EQ(folder.read(city), "old city");
+        if (!c.arrange) {
+            EXPECT_EQ(folder.read(jumpers), "old jumpers");
+        }
+        if (!c.arrange && c.jumper == 1) {
+            EXPECT_EQ(folder.read(city), "old city");
+        }
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(QDir(folder.path(QStringLiteral("Save/") + c.player))
                       .entryList(QDir::Files | QDir::Hidden)

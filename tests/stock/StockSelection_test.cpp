@@ -131,9 +131,10 @@ TEST_F(StockSelectionTest, DeleteMovesTheFollowingItemsUpOverItemKMinusOne) {
         list.Tile(3)->setEnabled(false);
         EXPECT_EQ(list.Delete(c.k), c.result) << "k = " << c.k;
         EXPECT_EQ(titles(), c.left) << "k = " << c.k;
-        // Each item keeps what belongs to it, its tag included.
+        // The contents move up; the tags stay with their tiles.
+        const QStringList tags{QStringLiteral("tag A"), QStringLiteral("tag B"), QStringLiteral("tag C")};
         for (int i = 1; i <= list.ItemCount(); ++i) {
-            EXPECT_EQ(list.Tile(i)->Tag(), QStringLiteral("tag ") + list.Tile(i)->Title());
+            EXPECT_EQ(list.Tile(i)->Tag(), tags[i - 1]) << "k = " << c.k;
             EXPECT_EQ(list.Tile(i)->Enabled(), list.Tile(i)->Title() != QStringLiteral("C"));
         }
     }

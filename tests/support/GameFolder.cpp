@@ -1,7 +1,13 @@
 #include "support/GameFolder.h"
 
+#include "research/Mod_Amelio.h"
 #include "runtime/Paths.h"
+#include "runtime/Program.h"
 #include "runtime/Scheduler.h"
+#include "runtime/mod_dodo.h"
+#include "shell/GameState.h"
+#include "stock/CityStock.h"
+#include "stock/JumperFleet.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,12 +15,24 @@
 
 namespace ovs::test {
 
+void ResetGameState() {
+    CurrentPlayer.clear();
+    AmelioTable.assign({});
+    CityStock = CityStockRecord{};
+    JumperFleet = JumperFleetTable{};
+    AcceleratedGateRunning = false;
+    SetGateFrameStep({});
+    ResetProgramEnding();
+}
+
 GameFolder::GameFolder() {
     SetProgramFolder(dir_.path());
     Scheduler::instance().useVirtualClock();
+    ResetGameState();
 }
 
 GameFolder::~GameFolder() {
+    ResetGameState();
     SetProgramFolder({});
 }
 
@@ -55,9 +73,12 @@ MsgResult RecordingDialogs::MsgBox(const QString& text, MsgIcon icon, const QStr
 
 std::optional<QString> RecordingDialogs::InputBox(const QString& prompt, const QString& title,
                                                   const QString& defaultAnswer) {
-    prompts << prompt;
-    if (inputAnswers.empty()) return std::nullopt;
-    std::optional<QString> answer = inputAnswers.front();
+    prompts.push_back({prompt, title, defaultAnswer});
+    if (inputAnswers.empty()) {
+        ADD_FAILURE() << "Unscripted prompt \"" << title.toStdString() << "\": " << prompt.toStdString();
+        return std::nullopt;
+    }
+    const std::optional<QString> answer = std::move(inputAnswers.front());
     inputAnswers.pop_front();
     return answer;
 }

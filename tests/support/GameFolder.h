@@ -14,7 +14,12 @@
 
 namespace ovs::test {
 
-// A fresh, empty program folder for one test, with the virtual clock back at 0.
+// Puts every piece of process-wide game state back as a fresh start of the program finds it: no
+// current player, empty upgrade table, stock and fleet, no gate running, the program not ending.
+void ResetGameState();
+
+// A fresh, empty program folder for one test, with the virtual clock back at 0 and the game's
+// process-wide state reset (again when the folder goes).
 class GameFolder {
 public:
     GameFolder();
@@ -31,7 +36,7 @@ private:
 };
 
 // Records every message box and prompt, and answers them from a script. With the script used up,
-// message boxes answer OK and prompts are cancelled.
+// message boxes answer OK; a prompt the test did not script fails the test and is cancelled.
 class RecordingDialogs : public Dialogs {
 public:
     struct Shown {
@@ -39,6 +44,11 @@ public:
         MsgIcon icon;
         QString title;
         MsgButtons buttons;
+    };
+    struct Prompted {
+        QString text;
+        QString title;
+        QString defaultAnswer;
     };
 
     RecordingDialogs() : scope_(*this) {}
@@ -50,7 +60,7 @@ public:
     std::deque<MsgResult> msgAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::vector<Shown> messages;
-    QStringList prompts;
+    std::vector<Prompted> prompts;
 
 private:
     Seam<Dialogs>::Scoped scope_;

@@ -1,13 +1,14 @@
 #include "runtime/Scheduler.h"
 #include "support/RecordingSounds.h"
 #include "support/ScriptedVideo.h"
+#include "support/StrictSeams.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test program runs on the virtual clock inside a QApplication, with sounds that only log and
-// videos that end at once unless a test installs its own. Listing the tests needs no display, so the
-// application is only made when tests run.
+// Every test program runs on the virtual clock inside a QApplication, with sounds that only log,
+// videos that end at once, and message boxes, prompts and program ends that fail the test unless it
+// scripts them. Listing the tests needs no display, so the application is only made when tests run.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
@@ -16,5 +17,7 @@ int main(int argc, char** argv) {
     ovs::test::RecordingSounds quietSounds;
     ovs::test::ScriptedVideos quietVideos;
     quietVideos.endAfterMs = 0;
+    ovs::test::StrictDialogs strictDialogs;
+    ovs::test::StrictProgram strictProgram;
     return RUN_ALL_TESTS();
 }

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(BoutonTest, FaceFollowsThePointerInAndOutInEitherTheme) {
     EXPECT_EQ(button.CurrentFace(), Bouton::blue_out);
-    for (const auto [colorr, away, over] :
+    for (const auto& [colorr, away, over] :
          {std::tuple{1, Bouton::blue_out, Bouton::blue_in}, std::tuple{2, Bouton::red_out, Bouton::red_in}}) {
         button.setColorr(colorr);
         EXPECT_EQ(button.CurrentFace(), away);

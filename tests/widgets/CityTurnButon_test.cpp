@@ -9,7 +9,7 @@
 namespace ovs {
 namespace {
 
-TEST(CityTurnButonTest, LoopsThroughTheFramesOneToHundredAndOneEvery100Ms) {
+TEST(CityTurnButonTest, LoopsThroughFramesZeroToHundredFromOneEvery100Ms) {
     test::GameFolder folder;
     CityTurnButon city;
     Pause(500);
@@ -18,11 +18,13 @@ TEST(CityTurnButonTest, LoopsThroughTheFramesOneToHundredAndOneEvery100Ms) {
     EXPECT_EQ(city.size(), QSize(305, 300)) << "4575 x 4500 twips";
     Pause(100);
     EXPECT_EQ(city.Frame(), 1);
-    Pause(100 * 100);
-    EXPECT_EQ(city.Frame(), 101);
+    Pause(99 * 100);
+    EXPECT_EQ(city.Frame(), 100);
+    Pause(100);
+    EXPECT_EQ(city.Frame(), 0) << "100 wraps to 0";
     Pause(100);
     EXPECT_EQ(city.Frame(), 1) << "a full loop is 101 ticks";
-    EXPECT_EQ(CityTurnButon::FramePath(7), QStringLiteral("lostcity\\TLC (7).ovs"));
+    EXPECT_EQ(CityTurnButon::FramePath(0), QStringLiteral("lostcity\\TLC (0).ovs"));
 }
 
 TEST(CityTurnButonTest, ShowsEachFrameFileAndDrawsOneThatIsMissing) {

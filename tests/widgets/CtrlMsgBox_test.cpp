@@ -88,7 +88,9 @@ TEST_F(CtrlMsgBoxTest, DrawsTheLabelWhereItStandsOnBlack) {
     for (int x = 166; x < 300; ++x)
         for (int y = 0; y < image.height(); ++y) {
             const QColor c = image.pixelColor(x, y);
-            if (c != QColor(Qt::black)) ASSERT_GE(c.blue(), c.red()) << "light blue ink";
+            if (c != QColor(Qt::black)) {
+                ASSERT_GE(c.blue(), c.red()) << "light blue ink";
+            }
         }
 }
 

@@ -28,6 +28,12 @@ inline void click(QWidget* widget, QPoint at) {
     press(widget, at);
     release(widget, at);
 }
+// A double click as the window system delivers it: the second press comes as a double click.
+inline void doubleClick(QWidget* widget, QPoint at) {
+    click(widget, at);
+    sendMouse(widget, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    release(widget, at);
+}
 inline void move(QWidget* widget, QPoint at, Qt::MouseButtons held = Qt::NoButton) {
     sendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, held);
 }

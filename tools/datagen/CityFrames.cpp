@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-// The turning city: 101 frames, lostcity/TLC (1).ovs to TLC (101).ovs (PNG pictures under the
+// The turning city: 101 frames, lostcity/TLC (0).ovs to TLC (100).ovs (PNG pictures under the
 // game's extension), 305 x 300. A city of towers on a three-armed platform at sea, at night,
 // turning once round over the loop.
 namespace {
@@ -261,7 +261,7 @@ QImage cityLayer(const std::vector<Tower>& plan, const QPolygonF& outline, doubl
 }
 
 QImage frame(int n, const std::vector<Tower>& plan, const QPolygonF& outline) {
-    const double turn = 2 * M_PI * (n - 1) / Frames;
+    const double turn = 2 * M_PI * n / Frames;
     QImage image(Width, Height, QImage::Format_RGB32);
     QPainter p(&image);
     smooth(p);
@@ -292,7 +292,7 @@ bool generateCityFrames(const datagen::Context& context) {
     const std::vector<Tower> plan = cityPlan();
     const QPolygonF outline = platformPlan().toFillPolygon();
     bool ok = true;
-    for (int n = 1; n <= Frames; ++n)
+    for (int n = 0; n < Frames; ++n)
         ok = savePng(frame(n, plan, outline),
                      context.output(QStringLiteral("lostcity/TLC (%1).ovs").arg(n))) &&
              ok;

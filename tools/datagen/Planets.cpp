@@ -58,6 +58,11 @@ std::optional<Planet> parseLine(const QString& line, int lineNumber) {
 // Writes one planet through the game's own record: its release enciphers it into the planet file.
 bool writePlanet(const Planet& planet) {
     const QString code = ovs::OvsPlanet::TranslateChevrToCode(planet.address);
+    // A record takes over what its working copy already holds: the generator starts from none, so
+    // that a run cut short never shows in the next one's files.
+    QString workingCopy = ovs::OvsPlanet::PlanetFile(code);
+    workingCopy.chop(4);
+    QFile::remove(workingCopy + QStringLiteral("tmp"));
     {
         ovs::OvsPlanet record;
         if (!record.CreatPlanet(code)) return false;
