@@ -69,11 +69,12 @@ void drawMessage(QPainter& p, const QString& text, QColor colour, int width) {
 } // namespace
 
 GateSoftwareView::GateSoftwareView(GateDevice& gate, QWidget* parent)
-    : QWidget(parent), gate_(gate), counter_(GetTickCount()) {
+    : OwnEnabled<QWidget>(parent), gate_(gate), counter_(GetTickCount()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(Size, Size);
     Tmr_Gate.setInterval(FrameMs);
     connect(&Tmr_Gate, &Timer::tick, this, &GateSoftwareView::drawFrame);
+    setEnabled(false);
     // The gate at rest until frames are drawn.
     compose(shown_);
 }

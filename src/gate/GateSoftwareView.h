@@ -3,6 +3,7 @@
 #include "gate/FrameRateSwitch.h"
 #include "gate/GateScene.h"
 #include "runtime/Timer.h"
+#include "widgets/KitArt.h"
 
 #include <QHash>
 #include <QImage>
@@ -17,7 +18,7 @@ class GateDevice;
 // shield, the frame rate and the error message. Every 10 ms it works out what the gate shows;
 // only when that changed does it compose a new picture and repaint. Pictures are read once, on
 // first use, and kept.
-class GateSoftwareView : public QWidget {
+class GateSoftwareView : public OwnEnabled<QWidget> {
     Q_OBJECT
 public:
     static constexpr int FrameMs = 10;
@@ -25,10 +26,9 @@ public:
 
     explicit GateSoftwareView(GateDevice& gate, QWidget* parent = nullptr);
 
-    // Whether frames are drawn (Tmr_Gate runs). Off, the view keeps showing what it showed last,
-    // the gate at rest at first. This is the view's own Enabled, not QWidget's.
-    bool Enabled() const { return Tmr_Gate.Enabled(); }
-    void setEnabled(bool enabled) { Tmr_Gate.setEnabled(enabled); }
+    // Enabled (of OwnEnabled): whether frames are drawn (Tmr_Gate runs); off at creation. Off, the
+    // view keeps showing what it showed last, the gate at rest at first. It takes no input, so
+    // QWidget's Enabled can be the same switch.
 
     // One frame now, as Tmr_Gate draws it.
     void drawFrame();
@@ -43,6 +43,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void enabledChanged() override { Tmr_Gate.setEnabled(Enabled()); }
 
 private:
     void compose(const GateScene& scene);
