@@ -7,61 +7,13 @@
 #include "runtime/Seam.h"
 #include "runtime/mod_dodo.h"
 #include "support/GameFolder.h"
+#include "support/RecordingGraphics.h"
 
 #include <QOpenGLWidget>
-#include <QStringList>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace ovs {
 namespace {
-
-// A device that draws nothing and writes down each frame: "ring", "vortex 2,1", "shield 20",
-// "chevron 3", "glyph 12", "text Framerate : 0".
-class RecordingGraphics : public BromGraphics {
-public:
-    bool D3DInit(QWidget*, int, int, bool) override { return true; }
-    void D3DEndFrame() override { frames << current.join(' '); }
-    void D3DShutdown() override { shutdown = true; }
-    int LoadTexture(const QString& path, int, int, bool, quint32) override {
-        if (!missing.isEmpty() && path.endsWith(missing)) return 0;
-        files << path.section(QStringLiteral("OrbaLune\\"), 1);
-        return int(files.size());
-    }
-    TextFont CreateTextFont(const QString&, quint32 color, int, bool, bool, bool) override {
-        return TextFont{1, OpaqueColor(color)};
-    }
-    void DrawTextBox(const TextFont&, const QString& text, int, int, int, int, int) override {
-        current << QStringLiteral("text ") + text;
-    }
-
-    QString missing;
-    QStringList files;
-    QStringList current;
-    QStringList frames;
-    bool shutdown = false;
-    std::function<void()> whileDrawing;
-
-protected:
-    void beginFrame() override { current.clear(); }
-    void drawQuad(int texture, const BromQuad& corners, const QRectF& source, BromColor color) override {
-        if (whileDrawing) whileDrawing();
-        const QString& file = files[texture - 1];
-        if (file == QLatin1String("Orbalune.tga"))
-            current << QStringLiteral("ring");
-        else if (file == QLatin1String("Vortex.tga"))
-            current << QStringLiteral("vortex %1,%2")
-                           .arg(int(source.x() * 7 + 1.5))
-                           .arg(int(source.y() * 2 + 1.5));
-        else if (file == QLatin1String("Shield.tga"))
-            current << QStringLiteral("shield %1").arg(qRound(qAlpha(color) / 2.55));
-        else if (file.startsWith(QLatin1String("Chevron")))
-            current << QStringLiteral("chevron ") + file.mid(10).chopped(4);
-        else
-            current << QStringLiteral("glyph ") + file.mid(7).chopped(5);
-        EXPECT_EQ(corners[0], QPointF(0, 0)) << file.toStdString();
-    }
-};
 
 class GateD2DTest : public ::testing::Test {
 protected:
@@ -79,7 +31,7 @@ protected:
     }
 
     test::GameFolder folder;
-    RecordingGraphics graphics;
+    test::RecordingGraphics graphics;
     Seam<BromGraphics>::Scoped useGraphics{graphics};
     std::unique_ptr<GateD2D> view;
 };
