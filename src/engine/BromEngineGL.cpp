@@ -98,7 +98,7 @@ int OpenGLBromEngine::LoadTexture(const QString& path, int height, int width, bo
                 if (line[x] == transparent) line[x] = 0;
         }
     }
-    textures_.push_back(image.convertToFormat(QImage::Format_RGBA8888));
+    textures_.push_back(Texture{image.convertToFormat(QImage::Format_RGBA8888), {}});
     return int(textures_.size());
 }
 
@@ -130,12 +130,50 @@ void OpenGLBromEngine::DrawTextBox(const TextFont& font, const QString& text, in
 
 void OpenGLBromEngine::drawQuad(int texture, const BromQuad& corners, const QRectF& source, BromColor color) {
     if (texture < 1 || texture > int(textures_.size())) return;
+    // Fully transparent texels change nothing: only the part around the others is drawn, which
+    // for the lights and highlights of the gate is a small part of their full-size textures.
+    const QRectF& part = visiblePart(textures_[size_t(texture - 1)], source);
+    if (part.isEmpty() || source.isEmpty()) return;
+    const QRectF within((part.x() - source.x()) / source.width(), (part.y() - source.y()) / source.height(),
+                        part.width() / source.width(), part.height() / source.height());
     BromCommand command;
     command.texture = texture;
-    command.corners = corners;
-    command.source = source;
+    command.corners = PartOfQuad(corners, within);
+    command.source = part;
     command.color = color;
     recording_.push_back(command);
+}
+
+const QRectF& OpenGLBromEngine::visiblePart(Texture& texture, const QRectF& source) {
+    for (const auto& [drawn, visible] : texture.visible)
+        if (drawn == source) return visible;
+    const QImage& image = texture.image;
+    const QRect texels =
+        QRect(qRound(source.x() * image.width()), qRound(source.y() * image.height()),
+              qRound(source.width() * image.width()), qRound(source.height() * image.height()))
+            .intersected(image.rect());
+    int left = texels.right() + 1, right = texels.left() - 1, top = texels.bottom() + 1,
+        bottom = texels.top() - 1;
+    for (int y = texels.top(); y <= texels.bottom(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = texels.left(); x <= texels.right(); ++x)
+            if (line[4 * x + 3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    QRectF visible;
+    if (left <= right) {
+        // One texel more around, for what filtering takes from beyond the edge.
+        const QRect kept =
+            QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1)).intersected(texels);
+        visible = QRectF(double(kept.x()) / image.width(), double(kept.y()) / image.height(),
+                         double(kept.width()) / image.width(), double(kept.height()) / image.height());
+    }
+    texture.visible.emplace_back(source, visible);
+    return texture.visible.back().second;
 }
 
 std::unique_ptr<BromGraphics> MakeOpenGLBromEngine() {

@@ -46,7 +46,7 @@ public:
 
     // What the surface paints.
     const std::vector<BromCommand>& ShownFrame() const { return shown_; }
-    const QImage& TextureImage(int texture) const { return textures_[size_t(texture - 1)]; }
+    const QImage& TextureImage(int texture) const { return textures_[size_t(texture - 1)].image; }
     int TextureCount() const { return int(textures_.size()); }
     const QFont& Font(int font) const { return fonts_[size_t(font - 1)]; }
 
@@ -55,7 +55,15 @@ protected:
     void drawQuad(int texture, const BromQuad& corners, const QRectF& source, BromColor color) override;
 
 private:
-    std::vector<QImage> textures_; // RGBA, 8 bits a channel
+    struct Texture {
+        QImage image; // RGBA, 8 bits a channel
+        // Parts drawn so far, and the part of each that is not fully transparent (fractions of the
+        // texture; empty when nothing shows).
+        std::vector<std::pair<QRectF, QRectF>> visible;
+    };
+    const QRectF& visiblePart(Texture& texture, const QRectF& source);
+
+    std::vector<Texture> textures_;
     std::vector<QFont> fonts_;
     std::vector<BromCommand> recording_;
     std::vector<BromCommand> shown_;

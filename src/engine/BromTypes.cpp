@@ -67,6 +67,13 @@ BromQuad SpriteCorners(QSizeF size, double sx, double sy, QPointF centre, double
     return {place(0, 0), place(size.width(), 0), place(0, size.height()), place(size.width(), size.height())};
 }
 
+BromQuad PartOfQuad(const BromQuad& quad, const QRectF& part) {
+    const QPointF across = quad[1] - quad[0], down = quad[2] - quad[0];
+    const auto at = [&](double s, double t) { return quad[0] + across * s + down * t; };
+    return {at(part.left(), part.top()), at(part.right(), part.top()), at(part.left(), part.bottom()),
+            at(part.right(), part.bottom())};
+}
+
 std::optional<Qt::Alignment> TextBoxAlignment(int code) {
     switch (code) {
     case 0:

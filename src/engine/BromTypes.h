@@ -62,6 +62,9 @@ using BromQuad = std::array<QPointF, 4>;
 // (in scaled pixels) and moved to `at`.
 BromQuad SpriteCorners(QSizeF size, double sx, double sy, QPointF centre, double degrees, QPointF at);
 
+// The part of a quad that shows `part` of its picture (fractions of its width and height).
+BromQuad PartOfQuad(const BromQuad& quad, const QRectF& part);
+
 // Placement of a text box by its alignment code, 0 to 11; nothing for any other code.
 std::optional<Qt::Alignment> TextBoxAlignment(int code);
 

@@ -7,6 +7,7 @@
 #include "runtime/mod_dodo.h"
 
 #include <QScreen>
+#include <algorithm>
 
 namespace ovs {
 
@@ -123,8 +124,15 @@ void GateD2D::Rendering_Timer() {
     if (!ready_ || drawing_ || !paced()) return;
     state_.Advance(GetTickCount());
     const bool showFps = fpsSwitch_.On();
+    restTimers(!showFps && !state_.Moving());
     if (drawnOnce_ && !showFps && !fpsWasShown_ && state_.look() == shown_) return;
     drawFrame(showFps);
+}
+
+void GateD2D::restTimers(bool still) {
+    const int interval = still ? int(std::max<qint64>(1, refreshNs_ / 1000000)) : 1;
+    Rendering.setInterval(interval);
+    DoubleRender.setInterval(interval);
 }
 
 void GateD2D::drawFrame(bool showFps) {

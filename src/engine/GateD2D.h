@@ -61,6 +61,12 @@ public:
     // Lights the glyphs one by one every 100 ms, each fourth with its chevron: 3.7 s.
     void Lancement_Gate();
 
+    // The frame timers: every millisecond while the gate moves by itself (the water of an open
+    // wormhole, the shield fading, the frame rate shown), once per display refresh while it stands
+    // still, which is as often as a change could show.
+    Timer Rendering;
+    Timer DoubleRender;
+
     const GateD2DState& State() const { return state_; }
     // Frames drawn since Init.
     int FramesDrawn() const { return framesDrawn_; }
@@ -72,6 +78,7 @@ private:
     bool loadResources();
     bool paced();
     void drawFrame(bool showFps);
+    void restTimers(bool still);
 
     QString folder_;
     BromGraphics* engine_ = nullptr;
@@ -88,8 +95,6 @@ private:
     std::array<int, GateD2DState::Glyphs + 1> glyphTextures_{};
     SpriteSheet glyphSheet_;
 
-    Timer Rendering;
-    Timer DoubleRender;
     FrameRateSwitch fpsSwitch_;
     QString fpsText_;
     int fpsShown_ = -1;

@@ -33,6 +33,9 @@ public:
 
     void SetOpen(bool open) { open_ = open; }
     bool Open() const { return open_; }
+    // Whether the picture changes by itself: the water turns while open, the shield fades until it
+    // is fully up or gone.
+    bool Moving() const { return open_ || shieldAlpha_ != (shield_ ? 100 : 0); }
 
     // The shield wanted (pShield). The fade steps due before `now` still go the old way.
     void SetShield(bool up, qint64 now);

@@ -92,6 +92,31 @@ TEST_F(GateD2DTest, DrawsOnlyWhenWhatItShowsChanges) {
     EXPECT_EQ(view->FramesDrawn(), 14);
 }
 
+TEST_F(GateD2DTest, TheTimersTickEveryMillisecondOnlyWhileTheGateMoves) {
+    ASSERT_TRUE(start());
+    view->SetTimer(true);
+    view->SetDoubleRender(true);
+    const auto intervals = [&] {
+        Pause(50);
+        return std::make_pair(view->Rendering.Interval(), view->DoubleRender.Interval());
+    };
+    const auto resting = intervals();
+    EXPECT_GT(resting.first, 1);
+    EXPECT_EQ(resting.second, resting.first);
+    view->setPShield(true);
+    EXPECT_EQ(intervals(), std::make_pair(1, 1)) << "fading in";
+    Pause(2000);
+    EXPECT_EQ(intervals(), resting) << "fully up";
+    view->SetOpen(true);
+    EXPECT_EQ(intervals(), std::make_pair(1, 1)) << "the water turns";
+    view->SetOpen(false);
+    view->DessinGlyph(3);
+    EXPECT_EQ(intervals(), resting);
+    EXPECT_TRUE(graphics.frames.last().contains(QStringLiteral("glyph 3"))) << "a change still shows";
+    view->SetTimer(false);
+    view->SetDoubleRender(false);
+}
+
 TEST_F(GateD2DTest, TheTimersDrawAtMostOncePerDisplayRefresh) {
     ASSERT_TRUE(start());
     view->setFramePacing(1000000); // a second of real time: only the first frame gets through
