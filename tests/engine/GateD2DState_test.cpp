@@ -125,6 +125,12 @@ TEST(BromTypes, FramesOfASheetAndWhereASpriteLands) {
     EXPECT_NEAR(turned[1].y(), 120, 1e-4);
     EXPECT_NEAR(turned[2].x(), 80, 1e-4);
     EXPECT_NEAR(turned[2].y(), 100, 1e-4);
+    // The middle half of the turned quad, across and down.
+    const BromQuad middle = PartOfQuad(turned, QRectF(0.25, 0.25, 0.5, 0.5));
+    EXPECT_NEAR(middle[0].x(), 95, 1e-4);
+    EXPECT_NEAR(middle[0].y(), 105, 1e-4);
+    EXPECT_NEAR(middle[3].x(), 85, 1e-4);
+    EXPECT_NEAR(middle[3].y(), 115, 1e-4);
 }
 
 TEST(BromTypes, TextBoxAlignmentCodes) {
