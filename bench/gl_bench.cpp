@@ -161,6 +161,25 @@ void GlGateFullyLitFrame(benchmark::State& state) {
 }
 BENCHMARK(GlGateFullyLitFrame)->Unit(benchmark::kMicrosecond);
 
+// The gate panel shown, with the accelerated view running as the loading screen leaves it: both frame
+// timers on and the waits drawing.
+struct RunningGatePanel {
+    RunningGatePanel() {
+        PicGate.resize(800, 600);
+        PicGate.show();
+        room.StartAcceleratedView();
+        room.UseAcceleratedView(true);
+        AcceleratedGateRunning = true;
+    }
+    ~RunningGatePanel() {
+        AcceleratedGateRunning = false;
+        room.GateD2D->SetTimer(false);
+        room.GateD2D->SetDoubleRender(false);
+    }
+    PictureBox PicGate;
+    GateRoom room{&PicGate, {}};
+};
+
 // The gate panel on the real clock with the accelerated view running as the loading screen leaves
 // it (both frame timers, the waits drawing), first still, then with everything lit and the frame
 // rate shown so that it draws at every display refresh: frames a second and the share of a core.
@@ -169,13 +188,8 @@ void GlGatePanelRealClock(benchmark::State& state) {
     if (!OpenGLAvailable()) return;
     const bool busy = state.range(0) != 0;
     Scheduler::instance().useRealClock();
-    PictureBox PicGate;
-    PicGate.resize(800, 600);
-    GateRoom room(&PicGate, {});
-    PicGate.show();
-    room.StartAcceleratedView();
-    room.UseAcceleratedView(true);
-    AcceleratedGateRunning = true;
+    RunningGatePanel panel;
+    GateRoom& room = panel.room;
     if (busy) {
         bench.showFrameRate();
         room.GateD2D->StartCalcul();
@@ -195,12 +209,9 @@ void GlGatePanelRealClock(benchmark::State& state) {
         share = (bench::ProcessCpuSeconds() - cpu) / seconds;
         fps = (room.GateD2D->FramesDrawn() - frames) / seconds;
     }
-    AcceleratedGateRunning = false;
-    room.GateD2D->SetTimer(false);
-    room.GateD2D->SetDoubleRender(false);
     state.counters["core_percent"] = share * 100;
     state.counters["frames_per_second"] = fps;
-    state.counters["refresh_hz"] = PicGate.screen() ? PicGate.screen()->refreshRate() : 0;
+    state.counters["refresh_hz"] = panel.PicGate.screen() ? panel.PicGate.screen()->refreshRate() : 0;
 }
 BENCHMARK(GlGatePanelRealClock)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -211,23 +222,15 @@ void GlGateWormholeVirtualWait(benchmark::State& state) {
     GlBench bench(state);
     if (!OpenGLAvailable()) return;
     Scheduler::instance().useVirtualClock();
-    PictureBox PicGate;
-    PicGate.resize(800, 600);
-    GateRoom room(&PicGate, {});
-    PicGate.show();
-    room.StartAcceleratedView();
-    room.UseAcceleratedView(true);
+    RunningGatePanel panel;
+    GateRoom& room = panel.room;
     room.GateD2D->SetOpen(true);
-    AcceleratedGateRunning = true;
     int frames = 0;
     for (auto _ : state) {
         const int before = room.GateD2D->FramesDrawn();
         Pause(38 * 60 * 1000);
         frames = room.GateD2D->FramesDrawn() - before;
     }
-    AcceleratedGateRunning = false;
-    room.GateD2D->SetTimer(false);
-    room.GateD2D->SetDoubleRender(false);
     state.counters["frames_drawn"] = frames;
     Scheduler::instance().useRealClock();
 }
