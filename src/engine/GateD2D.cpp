@@ -120,8 +120,9 @@ bool GateD2D::paced() {
 }
 
 void GateD2D::Rendering_Timer() {
-    // A frame asked for inside a frame (a timer inside a wait) is dropped.
-    if (!ready_ || drawing_ || !paced()) return;
+    // A frame asked for inside a frame (a timer inside a wait) is dropped; a view put away for the
+    // software one draws nothing.
+    if (!ready_ || drawing_ || isHidden() || !paced()) return;
     state_.Advance(GetTickCount());
     const bool showFps = fpsSwitch_.On();
     restTimers(!showFps && !state_.Moving());

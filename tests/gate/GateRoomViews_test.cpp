@@ -88,9 +88,15 @@ TEST_F(GateRoomViews, TheGateDeviceDrivesTheAcceleratedView) {
 TEST_F(GateRoomViews, TheSoftwareViewHidesTheAcceleratedOne) {
     GateRoom room(&PicGate, hooks);
     PicGate.show();
+    ASSERT_TRUE(room.StartAcceleratedView()); // as when the settings ask for the software view
     room.UseSoftwareView();
     EXPECT_FALSE(room.GateD2D->isVisible());
     EXPECT_TRUE(room.GateView->isEnabled());
+    AcceleratedGateRunning = true;
+    room.GATE.Starting(1);
+    AcceleratedGateRunning = false;
+    EXPECT_EQ(room.GateD2D->FramesDrawn(), 0) << "the hidden view draws nothing";
+    EXPECT_TRUE(room.GateD2D->pChevron(1)) << "but keeps up with the gate";
 }
 
 } // namespace
