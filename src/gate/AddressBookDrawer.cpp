@@ -37,12 +37,13 @@ QPixmap drawnHandle() {
 
 AddressBookDrawer::AddressBookDrawer(QWidget* parent) : PictureBox(parent) {
     setObjectName(QStringLiteral("gauche"));
-    setPicture(GamePicture(QString::fromLatin1(GatePanelArt::DrawerBackground), drawnDrawer));
+    setPicture(GamePicture(QString::fromLatin1(GatePanelArt::DrawerBackground), Drawer.size(), drawnDrawer));
     setGeometry(Drawer);
 
     handle_ = new PictureBox(this);
     handle_->setObjectName(QStringLiteral("Image2"));
-    handle_->setPicture(GamePicture(QString::fromLatin1(GatePanelArt::DrawerHandle), drawnHandle));
+    handle_->setPicture(GamePicture(QString::fromLatin1(GatePanelArt::DrawerHandle),
+                                    GatePanelLayout::DrawerHandle.size(), drawnHandle));
     handle_->setGeometry(GatePanelLayout::DrawerHandle);
     handle_->setCursor(Qt::PointingHandCursor);
     connect(handle_, &PictureBox::Click, &slide_, &DrawerSlide::Click);

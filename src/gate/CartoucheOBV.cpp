@@ -4,7 +4,7 @@
 #include "gate/GlyphDhd.h"
 #include "gate/KeyedPicture.h"
 #include "runtime/Paths.h"
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 
 #include <QLabel>
@@ -65,7 +65,8 @@ void CartoucheOBV::LoadChevrons(qint16 ch1, qint16 ch2, qint16 ch3, qint16 ch4, 
 }
 
 QPixmap CartoucheOBV::look(bool bright) const {
-    QPixmap plate = GamePicture(QString::fromLatin1(GatePanelArt::CartoucheBackground), drawnPlate);
+    QPixmap plate =
+        GamePicture(QString::fromLatin1(GatePanelArt::CartoucheBackground), CartoucheSize, drawnPlate);
     QPainter p(&plate);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int position = 1; position <= 7; ++position) {
@@ -80,7 +81,8 @@ qint16 CartoucheOBV::Chevron(int index) const {
 }
 
 void CartoucheOBV::Cls() {
-    const QPixmap plate = GamePicture(QString::fromLatin1(GatePanelArt::CartoucheBackground), drawnPlate);
+    const QPixmap plate =
+        GamePicture(QString::fromLatin1(GatePanelArt::CartoucheBackground), CartoucheSize, drawnPlate);
     WithFocus = plate;
     WithOutFocus = plate;
     update();

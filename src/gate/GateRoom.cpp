@@ -49,7 +49,7 @@ GateRoom::GateRoom(PictureBox* PicGate, GateRoomHooks hooks, QObject* parent)
     namespace L = GatePanelLayout;
     GATE.setObjectName(QStringLiteral("GATE"));
     GATE.setSounds(sounds_.get());
-    PicGate->setPicture(GamePicture(QString::fromLatin1(GatePanelArt::PanelBackground), [] {
+    PicGate->setPicture(GamePicture(QString::fromLatin1(GatePanelArt::PanelBackground), L::Panel, [] {
         QPixmap plain(L::Panel);
         plain.fill(QColor(3, 12, 20));
         return plain;

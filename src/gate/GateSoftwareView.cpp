@@ -4,7 +4,7 @@
 #include "gate/KeyedPicture.h"
 #include "runtime/Paths.h"
 #include "runtime/mod_dodo.h"
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 
 #include <QFontMetrics>

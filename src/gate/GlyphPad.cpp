@@ -1,7 +1,7 @@
 #include "gate/GlyphPad.h"
 
 #include "gate/GatePanelLayout.h"
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 
 #include <QPainter>
 
@@ -10,6 +10,7 @@ namespace ovs {
 namespace {
 
 using GatePanelLayout::KeySize;
+const QSize KeyFaceSize(KeySize, KeySize);
 
 // A plain key with the glyph's number or the key's word, when the art is missing.
 QPixmap drawnKey(const QString& text, bool lit) {
@@ -29,15 +30,16 @@ QString keypadPicture(const QString& name) {
 
 } // namespace
 
-KeypadKey::KeypadKey(std::function<QPixmap()> face, QWidget* parent)
-    : QWidget(parent), face_(std::move(face)) {
+KeypadKey::KeypadKey(std::function<QPixmap(bool lit)> face, std::function<bool()> litNow, QWidget* parent)
+    : QWidget(parent), rest_([face] { return face(false); }), lit_([face] { return face(true); }),
+      litNow_(std::move(litNow)) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
 void KeypadKey::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, face_());
+    p.drawPixmap(0, 0, litNow_() ? lit_.get() : rest_.get());
 }
 
 void KeypadKey::mousePressEvent(QMouseEvent* event) {
@@ -51,32 +53,36 @@ void KeypadKey::mouseReleaseEvent(QMouseEvent* event) {
 QPixmap GlyphPad::GlyphFace(int g, bool lit) {
     const QString file =
         QStringLiteral("Glyph%1%2.png").arg(g + 1).arg(lit ? QStringLiteral("Lit") : QString());
-    return GamePicture(keypadPicture(file), [g, lit] { return drawnKey(QString::number(g), lit); });
+    return GamePicture(keypadPicture(file), KeyFaceSize,
+                       [g, lit] { return drawnKey(QString::number(g), lit); });
 }
 
 QPixmap GlyphPad::EngageFace(bool engage) {
     return GamePicture(
-        QString::fromLatin1(engage ? GatePanelArt::EngageOn : GatePanelArt::EngageOff),
+        QString::fromLatin1(engage ? GatePanelArt::EngageOn : GatePanelArt::EngageOff), KeyFaceSize,
         [engage] { return drawnKey(engage ? QStringLiteral("ENG") : QStringLiteral("OFF"), !engage); });
 }
 
 QPixmap GlyphPad::ShieldFace(bool raise) {
     return GamePicture(QString::fromLatin1(raise ? GatePanelArt::ShieldOn : GatePanelArt::ShieldOff),
-                       [raise] { return drawnKey(QStringLiteral("SHI"), !raise); });
+                       KeyFaceSize, [raise] { return drawnKey(QStringLiteral("SHI"), !raise); });
 }
 
 GlyphPad::GlyphPad(QWidget* parent) : QWidget(parent) {
     setFixedSize(GatePanelLayout::GlyphPad.size());
     for (int g = 0; g < GlyphKeypad::GlyphCount; ++g) {
-        auto* key = new KeypadKey([this, g] { return GlyphFace(g, !keypad_.KeyEnabled(g)); }, this);
+        auto* key = new KeypadKey([g](bool lit) { return GlyphFace(g, lit); },
+                                  [this, g] { return !keypad_.KeyEnabled(g); }, this);
         key->setGeometry(GatePanelLayout::GlyphKey(g));
         connect(key, &KeypadKey::Click, this, [this, g] { keypad_.pressGlyph(g); });
         glyphs_[g] = key;
     }
-    shield_ = new KeypadKey([this] { return ShieldFace(keypad_.Shi()); }, this);
+    shield_ =
+        new KeypadKey([](bool lit) { return ShieldFace(!lit); }, [this] { return !keypad_.Shi(); }, this);
     shield_->setGeometry(GatePanelLayout::ShieldKey);
     connect(shield_, &KeypadKey::Click, &keypad_, &GlyphKeypad::pressShield);
-    engage_ = new KeypadKey([this] { return EngageFace(keypad_.Eng()); }, this);
+    engage_ =
+        new KeypadKey([](bool lit) { return EngageFace(!lit); }, [this] { return !keypad_.Eng(); }, this);
     engage_->setGeometry(GatePanelLayout::EngageKey);
     connect(engage_, &KeypadKey::Click, &keypad_, &GlyphKeypad::pressEngage);
 

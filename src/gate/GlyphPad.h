@@ -10,11 +10,12 @@
 
 namespace ovs {
 
-// One key of the keypad: a face picture, and a click when pressed and released over it.
+// One key of the keypad: a face at rest and a lit face, each read once, and a click when pressed
+// and released over it.
 class KeypadKey : public QWidget {
     Q_OBJECT
 public:
-    KeypadKey(std::function<QPixmap()> face, QWidget* parent);
+    KeypadKey(std::function<QPixmap(bool lit)> face, std::function<bool()> litNow, QWidget* parent);
 
 signals:
     void Click();
@@ -25,7 +26,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    std::function<QPixmap()> face_;
+    KeptPicture rest_;
+    KeptPicture lit_;
+    std::function<bool()> litNow_;
     ClickTracker click_;
 };
 

@@ -1,6 +1,6 @@
 #include "gate/HORLOGE.h"
 
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -5,7 +5,7 @@
 #include "runtime/Paths.h"
 #include "runtime/Scheduler.h"
 #include "runtime/mod_dodo.h"
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 #include "support/GameFolder.h"
 #include "widgets/PictureBox.h"
 
