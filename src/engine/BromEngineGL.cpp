@@ -3,7 +3,7 @@
 #include "engine/BromSurface.h"
 #include "engine/TgaFile.h"
 #include "runtime/Paths.h"
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>

@@ -122,12 +122,16 @@ bool GateD2D::paced() {
 void GateD2D::Rendering_Timer() {
     // A frame asked for inside a frame (a timer inside a wait) is dropped; a view put away for the
     // software one draws nothing.
-    if (!ready_ || drawing_ || isHidden() || !paced()) return;
+    if (!ready_ || drawing_ || putAway() || !paced()) return;
     state_.Advance(GetTickCount());
     const bool showFps = fpsSwitch_.On();
     restTimers(!showFps && !state_.Moving());
     if (drawnOnce_ && !showFps && !fpsWasShown_ && state_.look() == shown_) return;
     drawFrame(showFps);
+}
+
+bool GateD2D::putAway() const {
+    return isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
 void GateD2D::restTimers(bool still) {

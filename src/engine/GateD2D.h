@@ -79,6 +79,8 @@ private:
     bool paced();
     void drawFrame(bool showFps);
     void restTimers(bool still);
+    // Hidden on purpose (the software view chosen), not merely not shown yet.
+    bool putAway() const;
 
     QString folder_;
     BromGraphics* engine_ = nullptr;

@@ -11,8 +11,8 @@
 #include "runtime/Scheduler.h"
 #include "runtime/Seam.h"
 #include "runtime/mod_dodo.h"
-#include "shell/GameFonts.h"
 #include "support/GameFolder.h"
+#include "widgets/GameFonts.h"
 #include "widgets/PictureBox.h"
 
 #include <QDir>
