@@ -87,15 +87,10 @@ GlyphPad::GlyphPad(QWidget* parent) : QWidget(parent) {
     connect(engage_, &KeypadKey::Click, &keypad_, &GlyphKeypad::pressEngage);
 
     connect(&keypad_, &GlyphKeypad::Changed, this, &GlyphPad::refresh);
-    connect(this, &QObject::objectNameChanged, this, &GlyphPad::nameKeys);
-    nameKeys(QStringLiteral("GlyphPad"));
-}
-
-void GlyphPad::nameKeys(const QString& name) {
     for (int g = 0; g < GlyphKeypad::GlyphCount; ++g)
-        glyphs_[g]->setObjectName(QStringLiteral("%1.Glyph(%2)").arg(name).arg(g));
-    engage_->setObjectName(name + QStringLiteral(".Engage"));
-    shield_->setObjectName(name + QStringLiteral(".Shield"));
+        glyphs_[g]->setObjectName(QStringLiteral("Glyph(%1)").arg(g));
+    engage_->setObjectName(QStringLiteral("Engage"));
+    shield_->setObjectName(QStringLiteral("Shield"));
 }
 
 void GlyphPad::refresh() {

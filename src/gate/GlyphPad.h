@@ -37,7 +37,8 @@ private:
 // down until InitGlyph. What it knows and reports is in its GlyphKeypad; its keys take no keyboard
 // focus, so none keeps a focus mark.
 //
-// The keys are named after the keypad: "GlyphPad1.Glyph(9)", "GlyphPad1.Engage", "GlyphPad1.Shield".
+// Its keys are named "Glyph(0)" to "Glyph(35)", "Engage" and "Shield": scripts reach them as
+// "GlyphPad1.Glyph(9)".
 class GlyphPad : public QWidget {
     Q_OBJECT
 public:
@@ -63,7 +64,6 @@ public:
     static QPixmap ShieldFace(bool raise);
 
 private:
-    void nameKeys(const QString& name);
     void refresh();
 
     GlyphKeypad keypad_;

@@ -5,8 +5,8 @@
 #include "runtime/Paths.h"
 #include "runtime/Scheduler.h"
 #include "runtime/mod_dodo.h"
-#include "widgets/GameFonts.h"
 #include "support/GameFolder.h"
+#include "widgets/GameFonts.h"
 #include "widgets/PictureBox.h"
 
 #include <QSet>

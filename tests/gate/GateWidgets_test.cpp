@@ -7,6 +7,7 @@
 #include "gate/GlyphPad.h"
 #include "gate/HORLOGE.h"
 #include "runtime/mod_dodo.h"
+#include "shell/ControlFinder.h"
 #include "widgets/Bouton.h"
 #include "widgets/CtrlMsgBox.h"
 #include "widgets/Mouse.h"
@@ -103,7 +104,9 @@ TEST(GlyphPad, KeysReadInRowsAndAPressedKeyShowsLitAndStaysDown) {
     PictureBox panel;
     GlyphPad pad(&panel);
     pad.setObjectName("GlyphPad1");
-    const auto key = [&](const char* name) { return pad.findChild<KeypadKey*>(QString::fromLatin1(name)); };
+    const auto key = [&](const char* name) {
+        return pad.findChild<KeypadKey*>(QString::fromLatin1(name).section('.', 1));
+    };
     ASSERT_NE(key("GlyphPad1.Glyph(0)"), nullptr);
     ASSERT_NE(key("GlyphPad1.Engage"), nullptr);
     ASSERT_NE(key("GlyphPad1.Shield"), nullptr);
@@ -191,7 +194,7 @@ TEST(GateRoom, PlacesEveryNamedControlAndDialsTheHomeWorldFromTheAddressBook) {
     for (const char* name :
          {"GATE", "GlyphPad1", "GlyphPad1.Glyph(9)", "GlyphPad1.Engage", "GlyphPad1.Shield", "Btsg_test2",
           "GFTK(0)", "GFTK(4)", "Image2", "gauche", "horloge1", "glyph_dhd", "CtrlMsgBoxGate"})
-        EXPECT_NE(PicGate.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_NE(ControlFinder().Find(QString::fromLatin1(name)), nullptr) << name;
 
     room.PrepareAddressBook();
     room.UseSoftwareView();
