@@ -174,6 +174,8 @@ void frmDemo::buildGateRoom() {
     gate.shieldPowered = [this] { return !Hooks.ShieldSystemPowered || Hooks.ShieldSystemPowered(); };
     gate.gatePowered = [this] { return !Hooks.GateSystemPowered || Hooks.GateSystemPowered(); };
     Gate = new GateRoom(PicGate, std::move(gate), this);
+    Hooks.StartGateView = [this] { return Gate->StartAcceleratedView(); };
+    Hooks.UseGateView = [this](bool doubleRender) { Gate->UseAcceleratedView(doubleRender); };
     Hooks.UseSoftwareGate = [this] { Gate->UseSoftwareView(); };
     Hooks.PrepareAddressBook = [this] { Gate->PrepareAddressBook(); };
     Hooks.ShieldKey = [this] { Gate->ShieldKey(); };

@@ -14,7 +14,10 @@ namespace ovs::test {
 class RecordingGraphics : public BromGraphics {
 public:
     bool D3DInit(QWidget*, int, int, bool) override { return true; }
-    void D3DEndFrame() override { frames << current.join(' '); }
+    void D3DEndFrame() override {
+        ++frameCount;
+        if (record) frames << current.join(' ');
+    }
     void D3DShutdown() override {}
     int LoadTexture(const QString& path, int, int, bool, quint32) override {
         if (!missing.isEmpty() && path.endsWith(missing)) return 0;
@@ -25,6 +28,7 @@ public:
         return TextFont{1, OpaqueColor(color)};
     }
     void DrawTextBox(const TextFont&, const QString& text, int, int, int, int, int) override {
+        if (!record) return;
         current << QStringLiteral("text ") + text;
     }
 
@@ -34,6 +38,9 @@ public:
     QStringList files;
     QStringList current;
     QStringList frames;
+    // Off: frames are counted, not written down (for long games).
+    bool record = true;
+    int frameCount = 0;
     // Runs at each quad, inside the frame.
     std::function<void()> whileDrawing;
 
@@ -41,6 +48,7 @@ protected:
     void beginFrame() override { current.clear(); }
     void drawQuad(int texture, const BromQuad& corners, const QRectF& source, BromColor color) override {
         if (whileDrawing) whileDrawing();
+        if (!record) return;
         const QString& file = files[texture - 1];
         if (file == QLatin1String("Orbalune.tga"))
             current << QStringLiteral("ring");
