@@ -130,6 +130,21 @@ void GatePanelIdleCpu(benchmark::State& state) {
 }
 BENCHMARK(GatePanelIdleCpu)->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// The spin of chevron 3 (40 frames of 30 ms) on the real clock: how long the player waits for it.
+void GateSpinRealClock(benchmark::State& state) {
+    Scheduler::instance().useRealClock();
+    GateDevice gate;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gate.Closing();
+        gate.Starting(1);
+        gate.Starting(2);
+        state.ResumeTiming();
+        gate.Starting(3);
+    }
+}
+BENCHMARK(GateSpinRealClock)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A whole dial of seven glyphs and its engage, on the virtual clock, without pixels.
 class SilentCanvas : public DialDeviceCanvas {
     void resetBackground() override {}
