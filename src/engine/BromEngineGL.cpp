@@ -37,10 +37,13 @@ bool canDraw() {
     return built;
 }
 
+// Through Qt's image plugins (TGA comes with qt6-image-formats-plugins); without that plugin, the
+// game's own TGA reader.
 QImage readPicture(const QString& path) {
     const QString file = NativePath(path);
-    if (file.endsWith(QLatin1String(".tga"), Qt::CaseInsensitive)) return ReadTga(file);
-    return QImage(file);
+    QImage image(file);
+    if (image.isNull() && file.endsWith(QLatin1String(".tga"), Qt::CaseInsensitive)) image = ReadTga(file);
+    return image;
 }
 
 } // namespace
