@@ -1,6 +1,7 @@
 // The accelerated gate view on the real OpenGL device. They need a display with OpenGL:
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/ovs_bench --benchmark_filter=Gl
-// (offscreen, they report that they were skipped).
+// (offscreen, they report that they were skipped). Frames are timed on the wall clock: Mesa draws
+// in threads of its own.
 #include "BenchFolder.h"
 #include "engine/BromEngineGL.h"
 #include "engine/GateD2D.h"
@@ -137,8 +138,10 @@ void GlBareQuadsFrame(benchmark::State& state) {
     widget.repaint();
     for (auto _ : state)
         benchmark::DoNotOptimize(widget.grabFramebuffer());
+    state.counters["frames_per_second"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(GlBareQuadsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GlBareQuadsFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // A fully lit frame of the view, recorded and painted: to compare with GlBareQuadsFrame.
 void GlGateFullyLitFrame(benchmark::State& state) {
@@ -157,9 +160,12 @@ void GlGateFullyLitFrame(benchmark::State& state) {
         view.StartCalcul();
         benchmark::DoNotOptimize(surface->grabFramebuffer());
     }
+    // What the machine could draw, to set against the 60 a second the display asks for.
+    state.counters["frames_per_second"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     Scheduler::instance().useRealClock();
 }
-BENCHMARK(GlGateFullyLitFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GlGateFullyLitFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The gate panel shown, with the accelerated view running as the loading screen leaves it: both frame
 // timers on and the waits drawing.
