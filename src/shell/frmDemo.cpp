@@ -1,5 +1,6 @@
 #include "shell/frmDemo.h"
 
+#include "energy/PowerPlantPanel.h"
 #include "engine/KeyBoardControl.h"
 #include "gate/GateRoom.h"
 #include "media/Mod_Video.h"
@@ -15,6 +16,7 @@
 #include "shell/GameSettings.h"
 #include "shell/GameState.h"
 #include "shell/MainScreenLayout.h"
+#include "shell/MainScreenPower.h"
 #include "shell/Module_Res.h"
 #include "shell/ReguleArtLayout.h"
 #include "stock/CityStock.h"
@@ -123,6 +125,12 @@ frmDemo::frmDemo(QWidget* parent) : SceneForm(QStringLiteral("OVS:Le Jeu"), pare
     buildLog();
     buildFrames();
 
+    // From the plant's launch on, its 10 ms tick runs the city's power logic.
+    power_ = std::make_unique<MainScreenPower>(*this);
+    Energy->Wire(*power_);
+    Hooks.LaunchPowerPlant = [this] { Energy->LaunchPowerPlant(); };
+    Hooks.SwitchSystemsOn = [this] { Energy->SwitchSystemsOn(); };
+
     connect(KBC, &KeyBoardControl::KeyPress, this, &frmDemo::KBC_KeyPress);
 }
 
@@ -163,6 +171,7 @@ void frmDemo::buildPanels() {
 
     Research = new ResearchPanel(PicD3D);
     Hangar = new JumperPanel(PicJumper);
+    Energy = new PowerPlantPanel(Zarudiz);
     buildGateRoom();
 }
 
@@ -171,8 +180,8 @@ void frmDemo::buildGateRoom() {
     gate.sound = Sound;
     gate.DispLog = [this](const QString& text) { DispLog(text); };
     gate.cityMessage = [this](const QString& text) { CtrlMsgBox->setText(text); };
-    gate.shieldPowered = [this] { return !Hooks.ShieldSystemPowered || Hooks.ShieldSystemPowered(); };
-    gate.gatePowered = [this] { return !Hooks.GateSystemPowered || Hooks.GateSystemPowered(); };
+    gate.shieldPowered = [this] { return Energy->ShieldPowered(); };
+    gate.gatePowered = [this] { return Energy->GatePowered(); };
     Gate = new GateRoom(PicGate, std::move(gate), this);
     Hooks.StartGateView = [this] { return Gate->StartAcceleratedView(); };
     Hooks.UseGateView = [this](bool doubleRender) { Gate->UseAcceleratedView(doubleRender); };
