@@ -1,8 +1,12 @@
 // The research engine on the shipped catalogue: a player's table loads and saves in milliseconds,
 // and IsAmelioDone, asked by every panel button and shield press, costs a hash look-up.
 #include "research/Mod_Amelio.h"
+#include "research/ResearchPanel.h"
 #include "runtime/Paths.h"
+#include "runtime/Timer.h"
+#include "stock/StockSelection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +75,34 @@ void BM_ListAmelio(benchmark::State& state) {
         benchmark::DoNotOptimize(ovs::ListAmelio());
 }
 BENCHMARK(BM_ListAmelio)->Unit(benchmark::kMicrosecond);
+
+// The panel's rebuild of its list (after a launch or a completion) late in a game, when every line
+// of the tree shows its last level: sort, list, and a tile per item, the tiles of the previous list
+// deleted as the event loop would.
+void BM_ResearchListRebuild(benchmark::State& state) {
+    OVS_NEEDS_GAME(state);
+    const std::vector<ovs::AmelioRecord> saved = ovs::AmelioTable.records();
+    for (int i = 0; i < ovs::AmelioTable.size(); ++i) {
+        const QByteArray code(ovs::AmelioTable[i].Code.bytes.data(), 10);
+        bool higher = false;
+        for (const ovs::AmelioRecord& other : ovs::AmelioTable.records())
+            higher = higher || (QByteArray(other.Code.bytes.data(), 5) == code.left(5) &&
+                                other.Code.bytes[5] > code[5]);
+        ovs::AmelioTable.setState(
+            i, higher ? ovs::AmelioState::Completed
+                      : (i % 3 == 0 ? ovs::AmelioState::Researching : ovs::AmelioState::Available));
+    }
+    ovs::ResearchPanel panel;
+    panel.TmrAmelio->setEnabled(false);
+    panel.show();
+    for (auto _ : state) {
+        panel.ListAmelio();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["items"] = panel.LstAmelio->ItemCount();
+    ovs::AmelioTable.assign(saved);
+}
+BENCHMARK(BM_ResearchListRebuild)->Unit(benchmark::kMicrosecond);
 
 // A clock tick with researches running and nothing completing: the work of every second of play.
 void BM_TickAmelio(benchmark::State& state) {

@@ -326,22 +326,26 @@ std::optional<AmelioList> StartAmelio(const QString& code) {
 
 AmelioTickReport TickAmelio(const QString& selectedCode) {
     AmelioTickReport report;
-    const int last = AmelioTable.N();
-    for (int i = 0; i <= last; ++i) {
-        if (AmelioTable[i].State != AmelioState::Researching) continue;
+    // The entries running when the tick starts, each counted once. The table is sorted only once the
+    // pass is over: a rebuild in the middle may exchange entries of equal key, which would skip one
+    // or count another twice.
+    std::vector<int> running;
+    for (int i = 0; i < AmelioTable.size(); ++i)
+        if (AmelioTable[i].State == AmelioState::Researching) running.push_back(i);
+    const qint16 selected = FindAmelio(selectedCode);
+    for (const int i : running) {
         const qint16 seconds = AmelioTable[i].Seconds;
         if (seconds > 0) {
             AmelioTable.setSeconds(i, static_cast<qint16>(seconds - 1));
-            if (i == FindAmelio(selectedCode)) report.selectedSeconds = static_cast<qint16>(seconds - 1);
+            if (i == selected) report.selectedSeconds = static_cast<qint16>(seconds - 1);
             continue;
         }
         AmelioTable.setSeconds(i, 0);
         AmelioTable.setState(i, AmelioState::Completed);
         report.completed << AmelioTable[i].Code.trimmed();
         UnlockAmelio();
-        // The rebuild sorts the table; the pass goes on at i + 1 all the same, as the game's does.
-        report.list = ListAmelio();
     }
+    if (!report.completed.isEmpty()) report.list = ListAmelio();
     return report;
 }
 

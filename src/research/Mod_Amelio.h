@@ -145,7 +145,8 @@ qint16 FindAmelio(const QString& code);
 bool IsAmelioDone(const QString& code);
 // Launches an Available entry. Gives the rebuilt research list when it did, nothing otherwise.
 std::optional<AmelioList> StartAmelio(const QString& code);
-// One tick of the research clock; `selectedCode` is the entry selected on the panel.
+// One tick of the research clock: every entry researching when it starts counts down or completes,
+// once; the list is rebuilt after the completions. `selectedCode` is the entry selected on the panel.
 AmelioTickReport TickAmelio(const QString& selectedCode);
 // Makes Available every Locked entry whose prerequisites are all met (one pass): a prerequisite is
 // met when it names no entry or an entry with no research time left.

@@ -61,6 +61,38 @@ TEST_F(AmelioRulesTest, TwoResearchesCountDownTogetherAndOnlyTheSelectedOneIsRep
     EXPECT_EQ(report.completed, (QStringList{QStringLiteral("AJ0131"), QStringLiteral("AJ0111")}));
 }
 
+// Codes whose digits read the same number share a sort key, and the rebuild after a completion may
+// exchange them; the tick still counts each running research down once.
+TEST_F(AmelioRulesTest, ATickCountsEveryRunningResearchOnceWhenTheRebuildExchangesEqualKeys) {
+    struct Case {
+        std::vector<const char*> equalKeys; // all researching, 10 seconds left
+        const char* completing;             // 0 seconds left: completes on this tick
+    };
+    const std::vector<Case> cases = {
+        {{"AJ01A", "AJ01B"}, "AJ01A"},          {{"AJ01A", "AJ01B"}, "AJ01B"},
+        {{"AJ01A", "AJ01B", "AJ01C"}, "AJ01A"}, {{"AJ01A", "AJ01B", "AJ01C"}, "AJ01B"},
+        {{"AJ01A", "AJ01B", "AJ01C"}, "AJ01C"},
+    };
+    for (const Case& c : cases) {
+        std::vector<AmelioRecord> records;
+        for (const char* code : c.equalKeys)
+            records.push_back(MakeAmelio(code, S::Researching, qstrcmp(code, c.completing) == 0 ? 0 : 10));
+        records.push_back(MakeAmelio("AG01", S::Completed, 0)); // a lower key after them
+        AmelioTable.assign(records);
+        ListAmelio(); // the table is always in list order when the clock ticks
+
+        const AmelioTickReport report = TickAmelio(QStringLiteral("-1"));
+        EXPECT_EQ(report.completed, QStringList{QString::fromLatin1(c.completing)}) << c.completing;
+        for (const char* code : c.equalKeys) {
+            const AmelioRecord& entry = AmelioTable[FindAmelio(QString::fromLatin1(code))];
+            if (qstrcmp(code, c.completing) == 0)
+                EXPECT_EQ(entry.State, S::Completed) << code;
+            else
+                EXPECT_EQ(entry.Seconds, 9) << code << " beside " << c.completing << " completing";
+        }
+    }
+}
+
 TEST_F(AmelioRulesTest, OnlyAnAvailableEntryCanBeLaunched) {
     AmelioTable.assign({MakeAmelio("AJ0112", S::Available), MakeAmelio("AC0211", S::Locked),
                         MakeAmelio("AC0311", S::Completed), MakeAmelio("AG010", S::Inactive),
