@@ -1,5 +1,6 @@
 #include "ArtKit.h"
 #include "Generator.h"
+#include "PanelKit.h"
 #include "WidgetArtTools.h"
 
 #include "selfdestruct/SelfDestructLayout.h"
@@ -13,6 +14,7 @@
 // indicator square, and the countdown's sub-panel. Steel of the city, lit in alarm red.
 namespace {
 
+using namespace datagen;
 using namespace datagen::art;
 using namespace ovs::SelfDestructLayout;
 
@@ -20,30 +22,6 @@ const QColor Ember(255, 70, 50);
 const QColor DimRed(120, 26, 22);
 const QColor Rim(46, 180, 210);
 const QColor Soft(30, 120, 145);
-
-void caption(QPainter& p, const QRectF& r, const QString& text, int pixels, Qt::Alignment align,
-             const QColor& colour, bool bold = true) {
-    p.setFont(datagen::JuraFont(pixels, bold, 1.5));
-    p.setPen(alpha(colour, 80));
-    p.drawText(r.translated(0, 1), align, text);
-    p.setPen(colour);
-    p.drawText(r, align, text);
-}
-
-// Dark steel with a lit rim, as round the roster's parts.
-void plate(QPainter& p, const QRectF& r, const QColor& rim, qreal radius = 6) {
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0, QColor(18, 30, 42, 240));
-    fill.setColorAt(1, QColor(6, 12, 20, 240));
-    p.setPen(QPen(alpha(rim, 60), 4));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r, radius, radius);
-    p.setPen(QPen(rim, 1.2));
-    p.setBrush(fill);
-    p.drawRoundedRect(r, radius, radius);
-    p.setPen(QPen(QColor(255, 255, 255, 28), 1));
-    p.drawLine(r.topLeft() + QPointF(radius, 1), r.topRight() + QPointF(-radius, 1));
-}
 
 // Yellow-black would clash with the sea: the city marks its danger in red and black.
 void hazardBand(QPainter& p, const QRectF& r) {
@@ -133,21 +111,21 @@ void background(QPainter& p) {
 }
 
 void title(QPainter& p) {
-    plate(p, Title, Ember.darker(140));
+    panel::Plate(p, Title, Ember.darker(140));
     hazardBand(p, QRectF(Title.left() + 10, Title.bottom() - 6, Title.width() - 20, 4));
     warning(p, QPointF(Title.left() + 28, Title.center().y() - 2), 24, Ember);
-    caption(p, QRectF(Title).adjusted(54, 0, -20, -6), QStringLiteral("AUTODESTRUCTION DE LA CITÉ"), 17,
-            Qt::AlignLeft | Qt::AlignVCenter, QColor(255, 214, 205));
-    caption(p, QRectF(Title).adjusted(0, 0, -20, -6), QStringLiteral("NIVEAU D'ALERTE  ROUGE"), 11,
-            Qt::AlignRight | Qt::AlignVCenter, Ember);
+    panel::Caption(p, QRectF(Title).adjusted(54, 0, -20, -6), QStringLiteral("AUTODESTRUCTION DE LA CITÉ"),
+                   17, Qt::AlignLeft | Qt::AlignVCenter, QColor(255, 214, 205));
+    panel::Caption(p, QRectF(Title).adjusted(0, 0, -20, -6), QStringLiteral("NIVEAU D'ALERTE  ROUGE"), 11,
+                   Qt::AlignRight | Qt::AlignVCenter, Ember);
 }
 
 // The city's five generators round its core, joined to it: what the sequence lets run away.
 void cores(QPainter& p) {
     const QRectF area(28, 78, 214, 358);
-    plate(p, area, Soft);
-    caption(p, area.adjusted(0, 10, 0, 0), QStringLiteral("CŒURS ZARUDIZ"), 12,
-            Qt::AlignHCenter | Qt::AlignTop, QColor(160, 225, 240));
+    panel::Plate(p, area, Soft);
+    panel::Caption(p, area.adjusted(0, 10, 0, 0), QStringLiteral("CŒURS ZARUDIZ"), 12,
+                   Qt::AlignHCenter | Qt::AlignTop, QColor(160, 225, 240));
     const QPointF centre(area.center().x(), area.top() + 170);
     QRadialGradient heat(centre, 95);
     heat.setColorAt(0, QColor(255, 70, 40, 70));
@@ -178,8 +156,9 @@ void cores(QPainter& p) {
     p.setPen(QPen(MetalLight, 2));
     p.setBrush(heart);
     p.drawEllipse(centre, 18, 18);
-    caption(p, QRectF(area.left(), centre.y() + 92, area.width(), 20), QStringLiteral("SÉCURITÉS ACTIVES"),
-            11, Qt::AlignHCenter | Qt::AlignVCenter, QColor(120, 230, 160));
+    panel::Caption(p, QRectF(area.left(), centre.y() + 92, area.width(), 20),
+                   QStringLiteral("SÉCURITÉS ACTIVES"), 11, Qt::AlignHCenter | Qt::AlignVCenter,
+                   QColor(120, 230, 160));
     // A gauge of what the generators would reach with their safeties dropped.
     const QRectF gauge(area.left() + 22, area.bottom() - 46, area.width() - 44, 10);
     p.setPen(QPen(Soft, 1));
@@ -191,9 +170,9 @@ void cores(QPainter& p) {
     fill.setColorAt(1, Ember);
     p.fillRect(gauge.adjusted(1, 1, -1, -1), fill);
     const QRectF scale(gauge.left(), gauge.bottom() + 4, gauge.width(), 16);
-    caption(p, scale, QStringLiteral("0 %"), 9, Qt::AlignLeft | Qt::AlignTop,
-            alpha(QColor(200, 220, 230), 170), false);
-    caption(p, scale, QStringLiteral("101 %"), 9, Qt::AlignRight | Qt::AlignTop, alpha(Ember, 220), false);
+    panel::Caption(p, scale, QStringLiteral("0 %"), 9, Qt::AlignLeft | Qt::AlignTop,
+                   alpha(QColor(200, 220, 230), 170));
+    panel::Caption(p, scale, QStringLiteral("101 %"), 9, Qt::AlignRight | Qt::AlignTop, alpha(Ember, 220));
 }
 
 // A round key lock in a steel bezel, its slot lit in the officer's colour.
@@ -213,23 +192,24 @@ void keyLock(QPainter& p, const QPointF& at, const QColor& colour) {
 // The console round the code display: its captions, the indicator sockets and the black display.
 void codeConsole(QPainter& p) {
     const QRectF area(258, 78, 514, 358);
-    plate(p, area, Soft);
-    caption(p, QRectF(area.left(), area.top() + 10, area.width(), 18), QStringLiteral("CODES D'AUTORISATION"),
-            12, Qt::AlignHCenter | Qt::AlignTop, QColor(160, 225, 240));
+    panel::Plate(p, area, Soft);
+    panel::Caption(p, QRectF(area.left(), area.top() + 10, area.width(), 18),
+                   QStringLiteral("CODES D'AUTORISATION"), 12, Qt::AlignHCenter | Qt::AlignTop,
+                   QColor(160, 225, 240));
     p.setPen(QPen(alpha(Soft, 150), 1));
     p.drawLine(QPointF(area.left() + 20, area.top() + 36), QPointF(area.right() - 20, area.top() + 36));
-    caption(p, QRectF(area.left() + 22, area.top() + 48, area.width() - 44, 60),
-            QStringLiteral("Deux officiers saisissent chacun leur code de quatorze signes.\n"
-                           "La séquence ne s'engage que si le système SELFDEST est alimenté."),
-            10, Qt::AlignLeft | Qt::AlignTop, alpha(QColor(190, 220, 230), 200), false);
+    panel::Caption(p, QRectF(area.left() + 22, area.top() + 48, area.width() - 44, 60),
+                   QStringLiteral("Deux officiers saisissent chacun leur code de quatorze signes.\n"
+                                  "La séquence ne s'engage que si le système SELFDEST est alimenté."),
+                   10, Qt::AlignLeft | Qt::AlignTop, alpha(QColor(190, 220, 230), 200));
 
     // The two officers' key locks, each turned for its line.
     for (int officer = 0; officer < 2; ++officer) {
         const QPointF at(area.center().x() + (officer == 0 ? -120 : 120), area.top() + 110);
         keyLock(p, at, officer == 0 ? QColor(230, 240, 245) : Ember);
-        caption(p, QRectF(at.x() - 80, at.y() + 22, 160, 16),
-                officer == 0 ? QStringLiteral("OFFICIER 1") : QStringLiteral("OFFICIER 2"), 10,
-                Qt::AlignHCenter | Qt::AlignTop, alpha(QColor(170, 215, 230), 210));
+        panel::Caption(p, QRectF(at.x() - 80, at.y() + 22, 160, 16),
+                       officer == 0 ? QStringLiteral("OFFICIER 1") : QStringLiteral("OFFICIER 2"), 10,
+                       Qt::AlignHCenter | Qt::AlignTop, alpha(QColor(170, 215, 230), 210));
     }
     p.setPen(QPen(alpha(Soft, 120), 1, Qt::DashLine));
     p.drawLine(QPointF(area.center().x() - 96, area.top() + 110),
@@ -240,9 +220,9 @@ void codeConsole(QPainter& p) {
 
     for (int line = 0; line < Lines; ++line) {
         const int y = CursorAt(line, 0).y() + Cursor.height() / 2;
-        caption(p, QRectF(area.left() + 8, y - 10, CodeArea.left() - area.left() - 16, 20),
-                line == 0 ? QStringLiteral("CODE 1") : QStringLiteral("CODE 2"), 11,
-                Qt::AlignRight | Qt::AlignVCenter, line == 0 ? QColor(230, 240, 245) : Ember);
+        panel::Caption(p, QRectF(area.left() + 8, y - 10, CodeArea.left() - area.left() - 16, 20),
+                       line == 0 ? QStringLiteral("CODE 1") : QStringLiteral("CODE 2"), 11,
+                       Qt::AlignRight | Qt::AlignVCenter, line == 0 ? QColor(230, 240, 245) : Ember);
         for (int column = 0; column < CodeLength; ++column) {
             const QRectF socket = QRectF(Indicator(line, column)).adjusted(-0.5, -0.5, 0.5, 0.5);
             p.setPen(QPen(QColor(70, 40, 40), 1));
@@ -256,7 +236,7 @@ void codeConsole(QPainter& p) {
     redKey(p, key);
 }
 
-QImage panel() {
+QImage consolePanel() {
     QImage image(Panel, QImage::Format_RGB32);
     QPainter p(&image);
     smooth(p);
@@ -270,18 +250,13 @@ QImage panel() {
     p.setPen(QPen(alpha(Ember, 70), 1));
     p.drawLine(message.topLeft(), message.topRight());
     p.drawLine(message.bottomLeft(), message.bottomRight());
-    plate(p, QRectF(Hint).adjusted(-10, -6, 10, 6), Soft);
-    caption(p, QRectF(Hint).adjusted(8, 0, -8, 0),
-            QStringLiteral("Codes puis ENGAGE (ou Entrée) · délai h : m : s puis ENGAGER · LANCER compte, "
-                           "ANNULER suspend"),
-            10, Qt::AlignCenter, QColor(170, 215, 230), false);
-    // The outer frame, as round the roster.
-    const QRectF all(QPointF(0, 0), QSizeF(Panel));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(40, 150, 180), 2));
-    p.drawRect(all.adjusted(1, 1, -1, -1));
-    p.setPen(QPen(QColor(10, 40, 55), 1));
-    p.drawRect(all.adjusted(4.5, 4.5, -4.5, -4.5));
+    panel::Plate(p, QRectF(Hint).adjusted(-10, -6, 10, 6), Soft);
+    panel::Caption(
+        p, QRectF(Hint).adjusted(8, 0, -8, 0),
+        QStringLiteral("Codes puis ENGAGE (ou Entrée) · délai h : m : s puis ENGAGER · LANCER compte, "
+                       "ANNULER suspend"),
+        10, Qt::AlignCenter, QColor(170, 215, 230));
+    panel::Frame(p, Panel);
     return image;
 }
 
@@ -301,10 +276,10 @@ QImage countdown() {
     p.setPen(QPen(Ember.darker(120), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(all.adjusted(1, 7, -1, -7));
-    caption(p, QRectF(14, 10, all.width() - 28, 24), QStringLiteral("COMPTE À REBOURS"), 13,
-            Qt::AlignLeft | Qt::AlignVCenter, QColor(255, 200, 190));
-    caption(p, QRectF(14, 10, all.width() - 28, 24), QStringLiteral("h : m : s"), 11,
-            Qt::AlignRight | Qt::AlignVCenter, alpha(Ember, 200), false);
+    panel::Caption(p, QRectF(14, 10, all.width() - 28, 24), QStringLiteral("COMPTE À REBOURS"), 13,
+                   Qt::AlignLeft | Qt::AlignVCenter, QColor(255, 200, 190));
+    panel::Caption(p, QRectF(14, 10, all.width() - 28, 24), QStringLiteral("h : m : s"), 11,
+                   Qt::AlignRight | Qt::AlignVCenter, alpha(Ember, 200));
 
     blackWindow(p, CountdownDigits);
 
@@ -344,7 +319,7 @@ QImage square() {
 }
 
 bool generateSelfDestructArt(const datagen::Context& context) {
-    return savePng(panel(), context.output(QStringLiteral("Interface/Panels/SelfDestruction.png"))) &&
+    return savePng(consolePanel(), context.output(QStringLiteral("Interface/Panels/SelfDestruction.png"))) &&
            savePng(countdown(), context.output(QStringLiteral("Interface/SelfDestruct/PicSelfCount.png"))) &&
            savePng(cursor(), context.output(QStringLiteral("Interface/SelfDestruct/Curseur.png"))) &&
            savePng(square(), context.output(QStringLiteral("Interface/SelfDestruct/Carre.png")));
