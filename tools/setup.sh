@@ -1,5 +1,5 @@
 # Shared by ./play and ./run-tests: installs the Debian packages the game needs, then configures and
-# builds the game folder build/game. Source it, then call ovs_setup.
+# builds in build/ (build/game is the game folder). Source it, then call ovs_setup [build arguments].
 
 # gstreamer1.0-alsa plays the videos' sound on machines without a sound server; llvm-14 brings the
 # symbolizer that puts function names and lines in the sanitizers' reports.
@@ -9,6 +9,7 @@ OVS_PACKAGES=(
     fonts-dseg fonts-liberation fonts-dejavu-core fonts-jura
     cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick
+    ccache
 )
 
 ovs_install_packages() {
@@ -41,7 +42,9 @@ ovs_build() {
     cmake --build "$dir"
 }
 
+# ovs_setup [cmake --build arguments...]: everything by default, `--target ovs` for the game alone.
 ovs_setup() {
     ovs_install_packages
-    ovs_build build
+    cmake -S . -B build -G Ninja >/dev/null
+    cmake --build build "$@"
 }

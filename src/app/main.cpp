@@ -1,7 +1,13 @@
+#include "media/AlsaMixer.h"
 #include "media/MediaBackend.h"
+#include "media/QtSoundDevice.h"
+#include "media/QtVideoPlayer.h"
+#include "runtime/QtDialogs.h"
+#include "runtime/QtProgram.h"
+#include "runtime/Seam.h"
 #include "shell/FrmLoadPlayer.h"
-#include "shell/GameFonts.h"
 #include "shell/GameStyle.h"
+#include "widgets/GameFonts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,6 +25,15 @@ bool displayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// The real services behind the game's seams; everything else runs the same under tests.
+void installPlatform() {
+    ovs::Seam<ovs::Dialogs>::install(ovs::MakeQtDialogs());
+    ovs::Seam<ovs::Program>::install(ovs::MakeQtProgram());
+    ovs::Seam<ovs::SoundDevice>::install(ovs::MakeQtSoundDevice());
+    ovs::Seam<ovs::VideoPlayers>::install(ovs::MakeQtVideoPlayers());
+    ovs::Seam<ovs::Mixer>::install(ovs::MakeAlsaMixer());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -33,6 +48,7 @@ int main(int argc, char** argv) {
     ovs::PrepareMediaBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OVS"));
+    installPlatform();
 
     QTranslator qtFrench;
     if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -30,7 +30,7 @@ QPixmap plainFrame(const QColor& switchColour) {
 }
 
 QPixmap loadFrame(const char* name, const QColor& switchColour) {
-    return GamePicture(QStringLiteral("Interface\\Video\\") + QLatin1String(name),
+    return GamePicture(QStringLiteral("Interface\\Video\\") + QLatin1String(name), VideoLayout::Frame,
                        [&switchColour] { return plainFrame(switchColour); });
 }
 

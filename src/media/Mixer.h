@@ -24,6 +24,7 @@ public:
     // Sets every channel; false on failure.
     virtual bool WriteControl(const Control& control, long value) = 0;
 
+    // Without the platform: a machine with no sound card.
     static std::unique_ptr<Mixer> makeDefault();
 };
 

@@ -16,6 +16,7 @@ public:
     virtual void Stop(const QString& file) = 0;
     virtual bool IsPlaying(const QString& file) const = 0;
 
+    // Without the platform: silence.
     static std::unique_ptr<SoundDevice> makeDefault();
 };
 

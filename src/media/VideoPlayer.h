@@ -38,6 +38,8 @@ public:
     // A player owned by `parent`, its view a child of `parent`.
     virtual VideoPlayer* Create(QWidget* parent) = 0;
 
+    // Without the platform: players that show nothing and end at once, as for a file that cannot
+    // be played.
     static std::unique_ptr<VideoPlayers> makeDefault();
 };
 

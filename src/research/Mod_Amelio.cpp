@@ -3,9 +3,9 @@
 #include "runtime/Cp1252.h"
 #include "runtime/Dialogs.h"
 #include "runtime/Files.h"
+#include "runtime/Mod_MkDir.h"
 #include "runtime/NumberFormat.h"
 #include "runtime/Paths.h"
-#include "shell/Mod_MkDir.h"
 #include "stock/RecordFile.h"
 
 #include <QFileInfo>

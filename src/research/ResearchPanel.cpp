@@ -3,10 +3,10 @@
 #include "research/AmelioText.h"
 #include "research/ResearchLayout.h"
 #include "runtime/Timer.h"
-#include "shell/GameFonts.h"
 #include "stock/StockSelection.h"
 #include "stock/StokcSelect.h"
 #include "widgets/Bouton.h"
+#include "widgets/GameFonts.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,55 +2,28 @@
 
 #include "runtime/Seam.h"
 
-#include <QApplication>
-#include <QInputDialog>
-#include <QMessageBox>
+#include <QtGlobal>
 
 namespace ovs {
 
 namespace {
 
-QMessageBox::Icon toQtIcon(MsgIcon icon) {
-    switch (icon) {
-    case MsgIcon::Information:
-        return QMessageBox::Information;
-    case MsgIcon::Warning:
-        return QMessageBox::Warning;
-    case MsgIcon::Error:
-        return QMessageBox::Critical;
-    case MsgIcon::Question:
-        return QMessageBox::Question;
-    case MsgIcon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-class QtDialogs final : public Dialogs {
+// A program that installed no dialogs has nobody to answer them: showing one is a fault of the
+// program, stopped at once with the text it would have shown.
+class NoDialogs final : public Dialogs {
 public:
-    MsgResult MsgBox(const QString& text, MsgIcon icon, const QString& title, MsgButtons buttons) override {
-        QMessageBox box(
-            toQtIcon(icon), title.isEmpty() ? QString::fromLatin1(DefaultDialogTitle) : title, text,
-            buttons == MsgButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-            QApplication::activeWindow());
-        box.setDefaultButton(QMessageBox::Ok);
-        return box.exec() == QMessageBox::Ok ? MsgResult::Ok : MsgResult::Cancel;
+    MsgResult MsgBox(const QString& text, MsgIcon, const QString& title, MsgButtons) override {
+        qFatal("Message box with no dialogs installed: %s: %s", qUtf8Printable(title), qUtf8Printable(text));
     }
-
-    std::optional<QString> InputBox(const QString& prompt, const QString& title,
-                                    const QString& defaultAnswer) override {
-        bool ok = false;
-        const QString answer = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                                     QLineEdit::Normal, defaultAnswer, &ok);
-        if (!ok) return std::nullopt;
-        return answer;
+    std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString&) override {
+        qFatal("Prompt with no dialogs installed: %s: %s", qUtf8Printable(title), qUtf8Printable(prompt));
     }
 };
 
 } // namespace
 
 std::unique_ptr<Dialogs> Dialogs::makeDefault() {
-    return std::make_unique<QtDialogs>();
+    return std::make_unique<NoDialogs>();
 }
 
 MsgResult MsgBox(const QString& text, MsgIcon icon, const QString& title, MsgButtons buttons) {

@@ -2,27 +2,28 @@
 
 #include "runtime/Seam.h"
 
-#include <QApplication>
-#include <QWidget>
+#include <QCoreApplication>
 
 namespace ovs {
 
 namespace {
 bool ending = false;
 
-class QtProgram final : public Program {
+class CoreProgram final : public Program {
 public:
     void End() override {
-        ending = true;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->hide();
+        MarkEnding();
         QCoreApplication::exit(0);
     }
 };
 } // namespace
 
 std::unique_ptr<Program> Program::makeDefault() {
-    return std::make_unique<QtProgram>();
+    return std::make_unique<CoreProgram>();
+}
+
+void Program::MarkEnding() {
+    ending = true;
 }
 
 void EndProgram() {

@@ -11,7 +11,12 @@ public:
     virtual ~Program() = default;
     virtual void End() = 0;
 
+    // Without a window system: leaves the event loop.
     static std::unique_ptr<Program> makeDefault();
+
+protected:
+    // From now on long waits give up.
+    static void MarkEnding();
 };
 
 // Ends the program at once: no more waits, windows closed, the event loop left.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace ovs {
 
-// A replaceable service: production code calls Seam<T>::get(); tests install their own
-// implementation for a scope with Seam<T>::Scoped. T provides `static std::unique_ptr<T> makeDefault()`.
+// A replaceable service: production code calls Seam<T>::get(). The game's main installs the real
+// service (the platform's) once at start-up; tests install their own for a scope with
+// Seam<T>::Scoped. With neither, T's `static std::unique_ptr<T> makeDefault()` serves: the service as
+// a program without the platform has it (no sound card, no dialogs).
 template <class T> class Seam {
 public:
     static T& get() {
@@ -13,6 +16,8 @@ public:
         if (!default_) default_ = T::makeDefault();
         return *default_;
     }
+
+    static void install(std::unique_ptr<T> service) { default_ = std::move(service); }
 
     class Scoped {
     public:

@@ -3,17 +3,17 @@
 #include "media/Mod_Video.h"
 #include "runtime/Dialogs.h"
 #include "runtime/GameError.h"
+#include "runtime/Mod_MkDir.h"
 #include "runtime/Paths.h"
 #include "runtime/Program.h"
 #include "runtime/mod_dodo.h"
-#include "shell/GameFonts.h"
-#include "shell/Mod_MkDir.h"
 #include "shell/Module_Ini.h"
 #include "shell/NewPlayer.h"
 #include "shell/PlayerLaunch.h"
 #include "shell/Roster.h"
 #include "shell/RosterLayout.h"
 #include "widgets/BlackForm.h"
+#include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/PictureBox.h"
 
@@ -59,7 +59,8 @@ QPixmap plainPanel(const QColor& glow, const QRect& lit) {
 }
 
 QPixmap loadFace(const QString& name, const QColor& glow, const QRect& lit) {
-    return GamePicture(QStringLiteral("Interface\\Roster\\") + name, [&] { return plainPanel(glow, lit); });
+    return GamePicture(QStringLiteral("Interface\\Roster\\") + name, RosterLayout::Panel,
+                       [&] { return plainPanel(glow, lit); });
 }
 
 const char* const StyleSheet = R"(

@@ -2,8 +2,8 @@
 
 #include "research/Mod_Amelio.h"
 #include "runtime/Dialogs.h"
+#include "runtime/Mod_MkDir.h"
 #include "runtime/Paths.h"
-#include "shell/Mod_MkDir.h"
 #include "shell/Module_Ini.h"
 #include "shell/Roster.h"
 #include "stock/CityStock.h"

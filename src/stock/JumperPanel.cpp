@@ -2,12 +2,12 @@
 
 #include "runtime/NumberFormat.h"
 #include "runtime/Random.h"
-#include "shell/GameFonts.h"
 #include "stock/HangarLists.h"
 #include "stock/JumperLayout.h"
 #include "stock/StockSelection.h"
 #include "stock/StokcSelect.h"
 #include "stock/TransfertButton.h"
+#include "widgets/GameFonts.h"
 
 #include <QLabel>
 #include <QProgressBar>

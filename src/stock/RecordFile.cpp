@@ -3,8 +3,8 @@
 #include "runtime/Cp1252.h"
 #include "runtime/Dialogs.h"
 #include "runtime/Files.h"
+#include "runtime/Mod_MkDir.h"
 #include "runtime/Paths.h"
-#include "shell/Mod_MkDir.h"
 
 #include <QFileInfo>
 #include <QtEndian>

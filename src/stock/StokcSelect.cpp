@@ -1,7 +1,7 @@
 #include "stock/StokcSelect.h"
 
-#include "shell/GameFonts.h"
 #include "stock/StockListLogic.h"
+#include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 
 #include <QLinearGradient>
@@ -11,8 +11,6 @@
 namespace ovs {
 
 namespace {
-
-constexpr int IconSize = 36;
 
 QPixmap drawnBackground(bool enabled) {
     QPixmap pixmap(StokcSelect::DefaultWidth, StokcSelect::TileHeight);
@@ -26,14 +24,9 @@ QPixmap drawnBackground(bool enabled) {
     return pixmap;
 }
 
-QPixmap background(bool enabled) {
-    return GamePicture(enabled ? QStringLiteral("Interface\\Stock\\EnaYes.png")
-                               : QStringLiteral("Interface\\Stock\\EnaNo.png"),
-                       [enabled] { return drawnBackground(enabled); });
-}
-
 // A numbered roundel in place of a missing icon.
 QPixmap drawnLogo(int index) {
+    constexpr int IconSize = StokcSelect::IconSize;
     return DrawnPicture(IconSize, IconSize, [&](QPainter& p) {
         p.setPen(QPen(QColor(80, 210, 240), 1.5));
         p.setBrush(QColor(6, 30, 44));
@@ -46,8 +39,14 @@ QPixmap drawnLogo(int index) {
 } // namespace
 
 QPixmap StokcSelect::Logo(int index) {
-    return GamePicture(QStringLiteral("Interface\\Stock\\Logos%1.png").arg(index),
+    return GamePicture(QStringLiteral("Interface\\Stock\\Logos%1.png").arg(index), QSize(IconSize, IconSize),
                        [index] { return drawnLogo(index); });
+}
+
+QPixmap StokcSelect::Background(bool enabled) {
+    return GamePicture(enabled ? QStringLiteral("Interface\\Stock\\EnaYes.png")
+                               : QStringLiteral("Interface\\Stock\\EnaNo.png"),
+                       QSize(DefaultWidth, TileHeight), [enabled] { return drawnBackground(enabled); });
 }
 
 StokcSelect::StokcSelect(QWidget* parent) : OwnEnabled(parent) {
@@ -119,11 +118,15 @@ QPixmap StokcSelect::render() const {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), background(Enabled()));
+    p.drawPixmap(rect(), Enabled() ? enabledBackground_.get() : disabledBackground_.get());
     const int margin = (height() - IconSize) / 2;
     if (icon_ != StockListLogic::NoIcon) {
         p.setOpacity(Enabled() ? 1.0 : 0.45);
-        p.drawPixmap(QRect(margin + 2, margin, IconSize, IconSize), Logo(icon_));
+        if (logoIndex_ != icon_) {
+            logo_ = Logo(icon_);
+            logoIndex_ = icon_;
+        }
+        p.drawPixmap(QRect(margin + 2, margin, IconSize, IconSize), logo_);
         p.setOpacity(1.0);
     }
 

@@ -17,6 +17,7 @@ class StokcSelect : public OwnEnabled<QWidget> {
 public:
     static constexpr int DefaultWidth = 220; // 3300 twips
     static constexpr int TileHeight = 44;    // 660 twips
+    static constexpr int IconSize = 36;
 
     explicit StokcSelect(QWidget* parent = nullptr);
 
@@ -51,7 +52,9 @@ public:
     static QColor FromOleColor(quint32 bgr) {
         return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
     }
+    // The pictures of the tiles, from the game folder or drawn when missing.
     static QPixmap Logo(int index);
+    static QPixmap Background(bool enabled);
 
 signals:
     void TileClick();
@@ -77,6 +80,10 @@ private:
     ClickTracker click_;
     // The whole tile, drawn again only when something on it changes.
     mutable QPixmap face_;
+    mutable KeptPicture enabledBackground_{[] { return Background(true); }};
+    mutable KeptPicture disabledBackground_{[] { return Background(false); }};
+    mutable QPixmap logo_;
+    mutable int logoIndex_ = -1; // the Logos index of logo_, -1 for none yet
 };
 
 } // namespace ovs

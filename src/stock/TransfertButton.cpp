@@ -16,7 +16,7 @@ namespace {
 
 // The four arrows drawn plainly, when the strip picture is missing.
 QPixmap drawnStrip() {
-    return DrawnPicture(TransfertButton::ButtonWidth, Px(-TransfertOffset(4)) + TransfertButton::ButtonHeight,
+    return DrawnPicture(TransfertButton::StripSize().width(), TransfertButton::StripSize().height(),
                         [&](QPainter& p) {
                             for (int frame = 1; frame <= 4; ++frame) {
                                 const bool enabled = frame == 1 || frame == 3;
@@ -42,8 +42,12 @@ QPixmap drawnStrip() {
 
 } // namespace
 
+QSize TransfertButton::StripSize() {
+    return QSize(ButtonWidth, Px(-TransfertOffset(4)) + ButtonHeight);
+}
+
 QPixmap TransfertButton::Strip() {
-    return GamePicture(QStringLiteral("Interface\\Stock\\Transfert.png"), drawnStrip);
+    return GamePicture(QStringLiteral("Interface\\Stock\\Transfert.png"), StripSize(), drawnStrip);
 }
 
 TransfertButton::TransfertButton(QWidget* parent) : OwnEnabled(parent) {
@@ -66,7 +70,7 @@ void TransfertButton::chooseFrame() {
 }
 
 void TransfertButton::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, Px(StripOffset()), Strip());
+    QPainter(this).drawPixmap(0, Px(StripOffset()), strip_.get());
 }
 
 void TransfertButton::mousePressEvent(QMouseEvent* event) {

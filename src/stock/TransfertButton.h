@@ -26,6 +26,8 @@ public:
     int Frame() const { return frame_; }
     int StripOffset() const;
 
+    // The four frames one above the other, from the game folder or drawn when missing.
+    static QSize StripSize();
     static QPixmap Strip();
 
 signals:
@@ -44,6 +46,7 @@ private:
     // Until Sens or Enabled is first written the strip rests on its last frame.
     int frame_ = 4;
     ClickTracker click_;
+    KeptPicture strip_{Strip};
 };
 
 } // namespace ovs

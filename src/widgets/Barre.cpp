@@ -5,7 +5,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QTransform>
 
 namespace ovs {
@@ -30,23 +29,19 @@ QPixmap drawnStrip() {
     return pixmap;
 }
 
-QPixmap stripPicture(Qt::Orientation orientation) {
-    const QPixmap strip = GamePicture(QStringLiteral("Interface\\Widgets\\Barre.png"), drawnStrip);
-    if (orientation == Qt::Horizontal) return strip;
-    // BarreV shows the same strip turned upright, turned once per picture read.
-    const QString key = QStringLiteral("upright:%1").arg(strip.cacheKey());
-    QPixmap upright;
-    if (!QPixmapCache::find(key, &upright)) {
-        upright = strip.transformed(QTransform().rotate(90));
-        QPixmapCache::insert(key, upright);
-    }
-    return upright;
-}
-
 } // namespace
 
+QPixmap Barre::StripPicture() {
+    return GamePicture(QStringLiteral("Interface\\Widgets\\Barre.png"), QSize(StripPixels, StripThickness),
+                       drawnStrip);
+}
+
 Barre::Barre(Qt::Orientation orientation, int thickness, QWidget* parent)
-    : QWidget(parent), orientation_(orientation) {
+    : QWidget(parent), orientation_(orientation), picture_([orientation] {
+          // BarreV shows the same strip turned upright.
+          const QPixmap strip = StripPicture();
+          return orientation == Qt::Horizontal ? strip : strip.transformed(QTransform().rotate(90));
+      }) {
     if (orientation == Qt::Horizontal)
         setFixedHeight(Px(thickness));
     else
@@ -79,9 +74,9 @@ void Barre::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     const int offset = Px(strip_.position());
     if (orientation_ == Qt::Horizontal)
-        p.drawPixmap(offset, 0, stripPicture(orientation_));
+        p.drawPixmap(offset, 0, picture_.get());
     else
-        p.drawPixmap(0, offset, stripPicture(orientation_));
+        p.drawPixmap(0, offset, picture_.get());
 }
 
 } // namespace ovs

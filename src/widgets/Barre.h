@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Timer.h"
+#include "widgets/KitArt.h"
 #include "widgets/KitLogic.h"
 
 #include <QWidget>
@@ -20,6 +21,9 @@ public:
     int StripPosition() const { return strip_.position(); }
     int Direction() const { return strip_.direction(); }
 
+    // The strip picture lying along its length, or a drawn one when it is missing.
+    static QPixmap StripPicture();
+
 protected:
     Barre(Qt::Orientation orientation, int thickness, QWidget* parent);
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +35,7 @@ private:
     Qt::Orientation orientation_;
     SweepStrip strip_;
     Timer timer_;
+    KeptPicture picture_;
 };
 
 class BarreH : public Barre {

@@ -1,6 +1,6 @@
 #include "widgets/Bouton.h"
 
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 
 #include <QFontMetrics>
@@ -37,7 +37,7 @@ QPixmap drawnFace(Bouton::Face face) {
 QPixmap Bouton::FacePicture(Face face) {
     static const char* const names[] = {"blue_out", "blue_in", "red_out", "red_in"};
     return GamePicture(QStringLiteral("Interface\\Widgets\\%1.png").arg(QLatin1String(names[face])),
-                       [face] { return drawnFace(face); });
+                       QSize(FaceWidth, FaceHeight), [face] { return drawnFace(face); });
 }
 
 Bouton::Bouton(QWidget* parent) : QWidget(parent) {
@@ -92,7 +92,7 @@ QRect Bouton::captionRect() const {
 
 void Bouton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, FacePicture(face_));
+    p.drawPixmap(0, 0, faces_[face_].get());
     if (caption_.isEmpty()) return;
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::white);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "widgets/KitArt.h"
+
 #include <QPixmap>
 #include <QVariantMap>
 #include <QWidget>
+#include <array>
 
 namespace ovs {
 
@@ -56,6 +59,9 @@ private:
     bool pressOnCaption_ = false;
     // The release that ends a double click: the double click was one click.
     bool secondRelease_ = false;
+    std::array<KeptPicture, 4> faces_{
+        KeptPicture([] { return FacePicture(blue_out); }), KeptPicture([] { return FacePicture(blue_in); }),
+        KeptPicture([] { return FacePicture(red_out); }), KeptPicture([] { return FacePicture(red_in); })};
 };
 
 } // namespace ovs

@@ -59,7 +59,7 @@ void CityTurnButon::tick() {
     frame_ = (frame_ + 1) % FrameCount;
     // Frames are read as they come rather than kept: 101 of them would hold 37 MB.
     const QImage image = ReadPicture(GamePath(FramePath(frame_)));
-    missing_ = image.isNull();
+    missing_ = image.size() != QSize(FrameWidth, FrameHeight);
     picture_ = missing_ ? drawnFrame(frame_) : QPixmap::fromImage(image);
     update();
 }

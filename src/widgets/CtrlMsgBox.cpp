@@ -1,7 +1,7 @@
 #include "widgets/CtrlMsgBox.h"
 
 #include "runtime/Twips.h"
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

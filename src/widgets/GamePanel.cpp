@@ -1,6 +1,6 @@
 #include "widgets/GamePanel.h"
 
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 
 #include <QLabel>
@@ -15,7 +15,7 @@ GamePanel::GamePanel(QWidget* parent, QSize size, const char* picture, std::vect
 }
 
 QPixmap GamePanel::Background() const {
-    return GamePicture(picture_, [this] {
+    return GamePicture(picture_, size(), [this] {
         QPixmap pixmap(size());
         pixmap.fill(QColor(4, 16, 28));
         QPainter p(&pixmap);
@@ -52,7 +52,7 @@ QLabel* GamePanel::addReading(const char* name, const QRect& area) {
 }
 
 void GamePanel::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, Background());
+    QPainter(this).drawPixmap(0, 0, background_.get());
 }
 
 } // namespace ovs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/KitArt.h"
+
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
@@ -33,6 +35,7 @@ protected:
 private:
     QString picture_;
     std::vector<QRect> outlined_;
+    KeptPicture background_{[this] { return Background(); }};
 };
 
 } // namespace ovs

@@ -11,7 +11,7 @@ namespace {
 // Off face at the left (lever down, dark), on face 17 pixels further (lever up, cyan), when the
 // sheet picture is missing.
 QPixmap drawnSheet() {
-    return DrawnPicture(33, 48, [&](QPainter& p) {
+    return DrawnPicture(Interupteur::SheetSize.width(), Interupteur::SheetSize.height(), [&](QPainter& p) {
         for (const bool on : {false, true}) {
             const QRectF face(on ? 17 : 0, 0, 16, 48);
             p.setPen(QPen(QColor(70, 100, 120), 1));
@@ -26,12 +26,12 @@ QPixmap drawnSheet() {
 
 } // namespace
 
-Interupteur::Interupteur(QWidget* parent) : SpriteWindow(240, 720, parent) {
+Interupteur::Interupteur(QWidget* parent) : SpriteWindow(240, 720, Sheet, parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
-QPixmap Interupteur::sheet() const {
-    return GamePicture(QStringLiteral("Interface\\Widgets\\Interupteur.png"), drawnSheet);
+QPixmap Interupteur::Sheet() {
+    return GamePicture(QStringLiteral("Interface\\Widgets\\Interupteur.png"), SheetSize, drawnSheet);
 }
 
 void Interupteur::setSwitch(int value) {

@@ -2,6 +2,7 @@
 
 #include "widgets/KitArt.h"
 
+#include <QSize>
 #include <QVariantMap>
 
 namespace ovs {
@@ -12,6 +13,10 @@ class Interupteur : public SpriteWindow {
     Q_OBJECT
 public:
     static constexpr int OnShift = -255;
+
+    static constexpr QSize SheetSize{33, 48};
+    // The sheet picture, or a drawn one when it is missing.
+    static QPixmap Sheet();
 
     explicit Interupteur(QWidget* parent = nullptr);
 
@@ -30,7 +35,6 @@ signals:
     void Click(int& Switch);
 
 protected:
-    QPixmap sheet() const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

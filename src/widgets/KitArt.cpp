@@ -27,7 +27,7 @@ QPixmap DrawnPicture(int width, int height, const std::function<void(QPainter&)>
     return pixmap;
 }
 
-QPixmap GamePicture(const QString& windowsPath, const std::function<QPixmap()>& standIn) {
+QPixmap GamePicture(const QString& windowsPath, QSize size, const std::function<QPixmap()>& standIn) {
     const QString path = GamePath(windowsPath);
     const QFileInfo file(path);
     // The key changes with the file, so a picture rewritten by the generator is read again.
@@ -39,12 +39,18 @@ QPixmap GamePicture(const QString& windowsPath, const std::function<QPixmap()>& 
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap)) return pixmap;
     if (file.exists()) pixmap = QPixmap::fromImage(ReadPicture(path));
+    if (!pixmap.isNull() && pixmap.size() != size) {
+        qWarning("%s is %dx%d, the game draws it at %dx%d: a plain picture stands in", qUtf8Printable(path),
+                 pixmap.width(), pixmap.height(), size.width(), size.height());
+        pixmap = QPixmap();
+    }
     if (pixmap.isNull()) pixmap = standIn();
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
-SpriteWindow::SpriteWindow(int widthTwips, int heightTwips, QWidget* parent) : OwnEnabled(parent) {
+SpriteWindow::SpriteWindow(int widthTwips, int heightTwips, std::function<QPixmap()> sheet, QWidget* parent)
+    : OwnEnabled(parent), sheet_(std::move(sheet)) {
     setFixedSize(Px(widthTwips), Px(heightTwips));
 }
 
@@ -56,7 +62,7 @@ void SpriteWindow::showCell(QPoint offset) {
 
 void SpriteWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(Px(offset_.x()), Px(offset_.y()), sheet());
+    p.drawPixmap(Px(offset_.x()), Px(offset_.y()), sheet_.get());
 }
 
 } // namespace ovs

@@ -7,13 +7,30 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 namespace ovs {
 
-// A picture of the game folder (a Windows-style path under the program folder), read once and
-// kept while the file stays the same. When the file is missing or unreadable the control still
-// needs a face: `standIn` draws one, and that drawing is kept too.
-QPixmap GamePicture(const QString& windowsPath, const std::function<QPixmap()>& standIn);
+// A picture of the game folder (a Windows-style path under the program folder) that a control draws
+// at `size`. Controls ask once and keep what they get: the file is read once for every control that
+// shows it, and read again only when it has changed. When the file is missing, unreadable or of
+// another size, the control still needs a face: `standIn` draws one (a wrong size is also reported
+// on the terminal, naming the file).
+QPixmap GamePicture(const QString& windowsPath, QSize size, const std::function<QPixmap()>& standIn);
+
+// A picture a control keeps: loaded the first time it is drawn.
+class KeptPicture {
+public:
+    explicit KeptPicture(std::function<QPixmap()> load) : load_(std::move(load)) {}
+    const QPixmap& get() {
+        if (pixmap_.isNull()) pixmap_ = load_();
+        return pixmap_;
+    }
+
+private:
+    std::function<QPixmap()> load_;
+    QPixmap pixmap_;
+};
 
 // Reads a picture whatever its file name says: game pictures may carry the game's own extensions.
 QImage ReadPicture(const QString& path);
@@ -81,13 +98,14 @@ public:
     QPoint SheetOffset() const { return offset_; }
 
 protected:
-    SpriteWindow(int widthTwips, int heightTwips, QWidget* parent);
+    // `sheet` loads the sheet picture, once, when the window is first drawn.
+    SpriteWindow(int widthTwips, int heightTwips, std::function<QPixmap()> sheet, QWidget* parent);
     void showCell(QPoint offset);
-    virtual QPixmap sheet() const = 0;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPoint offset_;
+    KeptPicture sheet_;
 };
 
 } // namespace ovs

@@ -9,7 +9,7 @@ namespace {
 
 // Lit and out lamps, red above and green below, when the sheet picture is missing.
 QPixmap drawnSheet() {
-    return DrawnPicture(41, 48, [&](QPainter& p) {
+    return DrawnPicture(LightUser::SheetSize.width(), LightUser::SheetSize.height(), [&](QPainter& p) {
         const QColor colours[] = {QColor(255, 60, 50), QColor(60, 240, 120)};
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < 2; ++column) {
@@ -27,12 +27,12 @@ QPixmap drawnSheet() {
 
 } // namespace
 
-LightUser::LightUser(QWidget* parent) : SpriteWindow(300, 315, parent) {
+LightUser::LightUser(QWidget* parent) : SpriteWindow(300, 315, Sheet, parent) {
     ReInit();
 }
 
-QPixmap LightUser::sheet() const {
-    return GamePicture(QStringLiteral("Interface\\Widgets\\LightUser.png"), drawnSheet);
+QPixmap LightUser::Sheet() {
+    return GamePicture(QStringLiteral("Interface\\Widgets\\LightUser.png"), SheetSize, drawnSheet);
 }
 
 void LightUser::setSwitch(int value) {

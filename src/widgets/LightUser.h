@@ -2,6 +2,7 @@
 
 #include "widgets/KitArt.h"
 
+#include <QSize>
 #include <QVariantMap>
 
 namespace ovs {
@@ -13,6 +14,10 @@ class LightUser : public SpriteWindow {
 public:
     static constexpr int OutShift = -300;
     static constexpr int SecondRowShift = -375;
+
+    static constexpr QSize SheetSize{41, 48};
+    // The sheet picture, or a drawn one when it is missing.
+    static QPixmap Sheet();
 
     explicit LightUser(QWidget* parent = nullptr);
 
@@ -28,9 +33,6 @@ public:
     // The values a screen stores with a placed lamp: "Switch" and "Light".
     void ReadProperties(const QVariantMap& bag);
     QVariantMap WriteProperties() const;
-
-protected:
-    QPixmap sheet() const override;
 
 private:
     int switch_ = 0;

@@ -39,19 +39,22 @@ QPixmap drawnThumb() {
 
 QPixmap haut() {
     return GamePicture(QStringLiteral("Interface\\Widgets\\Haut.png"),
+                       QSize(Px(G::HautWidth), Px(G::HautHeight)),
                        [] { return drawnArrow(G::HautWidth, G::HautHeight, true); });
 }
 QPixmap bas() {
     return GamePicture(QStringLiteral("Interface\\Widgets\\Bas.png"),
+                       QSize(Px(G::BasWidth), Px(G::BasHeight)),
                        [] { return drawnArrow(G::BasWidth, G::BasHeight, false); });
 }
 QPixmap curseur() {
-    return GamePicture(QStringLiteral("Interface\\Widgets\\Curseur.png"), drawnThumb);
+    return GamePicture(QStringLiteral("Interface\\Widgets\\Curseur.png"),
+                       QSize(Px(G::CurseurWidth), Px(G::CurseurHeight)), drawnThumb);
 }
 
 } // namespace
 
-VerticalBarre::VerticalBarre(QWidget* parent) : QWidget(parent) {
+VerticalBarre::VerticalBarre(QWidget* parent) : QWidget(parent), haut_(haut), bas_(bas), curseur_(curseur) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
@@ -136,9 +139,9 @@ void VerticalBarre::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     const G geometry = Geometry();
     const auto centred = [this](int widthTwips) { return (width() - Px(widthTwips)) / 2; };
-    p.drawPixmap(centred(G::HautWidth), 0, haut());
-    p.drawPixmap(centred(G::BasWidth), Px(geometry.basTop()), bas());
-    p.drawPixmap(centred(G::CurseurWidth), Px(thumbTop_), curseur());
+    p.drawPixmap(centred(G::HautWidth), 0, haut_.get());
+    p.drawPixmap(centred(G::BasWidth), Px(geometry.basTop()), bas_.get());
+    p.drawPixmap(centred(G::CurseurWidth), Px(thumbTop_), curseur_.get());
 }
 
 } // namespace ovs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/KitArt.h"
 #include "widgets/KitLogic.h"
 
 #include <QPixmap>
@@ -57,6 +58,9 @@ private:
     Part pressed_ = Part::Surface;
     bool dragging_ = false;
     int dragColumn_ = 0;
+    KeptPicture haut_;
+    KeptPicture bas_;
+    KeptPicture curseur_;
 };
 
 } // namespace ovs

@@ -1,8 +1,8 @@
-#include "support/RecordingSounds.h"
+#include "media/QtSoundDevice.h"
 #include "media/Sound.h"
-#include "media/SoundDevice.h"
 #include "runtime/mod_dodo.h"
 #include "support/GameFolder.h"
+#include "support/RecordingSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +120,7 @@ TEST_F(SoundTest, SwitchingOffLetsALoopFadeOutWithoutStoppingIt) {
 }
 
 TEST_F(SoundTest, RealDeviceNeverFailsOnAMissingFile) {
-    std::unique_ptr<SoundDevice> real = SoundDevice::makeDefault();
+    std::unique_ptr<SoundDevice> real = MakeQtSoundDevice();
     real->Start("Sound\\Missing.wav");
     real->Stop("Sound\\Missing.wav");
     real->Stop("Sound\\NeverStarted.wav");

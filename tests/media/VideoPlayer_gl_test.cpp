@@ -1,5 +1,5 @@
 // The real player (QMediaPlayer over GStreamer): what it reports without waiting on a video's length.
-#include "media/VideoPlayer.h"
+#include "media/QtVideoPlayer.h"
 #include "support/GameFolder.h"
 
 #include <QDeadlineTimer>
@@ -15,7 +15,7 @@ TEST(RealVideoPlayerTest, AFileThatCannotPlayEndsAtOnce) {
     test::GameFolder folder;
     folder.write("Movies/broken.avi", "RIFF\x04\0\0\0AVI ");
     QWidget screen;
-    std::unique_ptr<VideoPlayers> players = VideoPlayers::makeDefault();
+    std::unique_ptr<VideoPlayers> players = MakeQtVideoPlayers();
     VideoPlayer* player = players->Create(&screen);
     ASSERT_NE(player->View(), nullptr);
     EXPECT_EQ(player->View()->parentWidget(), &screen);

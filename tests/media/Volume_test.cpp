@@ -1,4 +1,4 @@
-#include "media/Mixer.h"
+#include "media/AlsaMixer.h"
 #include "media/Volume.h"
 #include "runtime/Seam.h"
 #include "runtime/mod_dodo.h"
@@ -108,7 +108,7 @@ TEST_F(VolumeTest, EnaFollowsChangesMadeElsewhere) {
 }
 
 TEST(RealMixerTest, AnswersWithOrWithoutACard) {
-    std::unique_ptr<Mixer> alsa = Mixer::makeDefault();
+    std::unique_ptr<Mixer> alsa = MakeAlsaMixer();
     Mixer::Control volume;
     if (alsa->FindControl(Mixer::ControlType::Volume, volume)) {
         const long value = alsa->ReadControl(volume);

@@ -4,11 +4,11 @@
 #include "runtime/Paths.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Timer.h"
-#include "shell/GameFonts.h"
 #include "stock/StockSelection.h"
 #include "stock/StokcSelect.h"
 #include "support/PanelShowcase.h"
 #include "widgets/Bouton.h"
+#include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/Mouse.h"
 

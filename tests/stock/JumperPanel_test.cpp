@@ -1,7 +1,6 @@
 #include "runtime/Paths.h"
 #include "runtime/Random.h"
 #include "runtime/Seam.h"
-#include "shell/GameFonts.h"
 #include "stock/CityStock.h"
 #include "stock/HangarLists.h"
 #include "stock/JumperFleet.h"
@@ -12,6 +11,7 @@
 #include "stock/TransfertButton.h"
 #include "support/GameFolder.h"
 #include "support/PanelShowcase.h"
+#include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/Mouse.h"
 

@@ -31,7 +31,7 @@ TEST(TransfertButtonTest, ClicksOnlyWhileEnabledAndShowsItsFrameOfTheStrip) {
     // Frames start at pixels 0, 30, 59 and 90 of the strip.
     folder.write(
         QStringLiteral("Interface/Stock/Transfert.png"),
-        test::BandsPng(Qt::Vertical, 40, {{30, Qt::red}, {29, Qt::green}, {31, Qt::blue}, {30, Qt::yellow}}));
+        test::BandsPng(Qt::Vertical, 40, {{30, Qt::red}, {29, Qt::green}, {31, Qt::blue}, {29, Qt::yellow}}));
     TransfertButton arrow;
     int clicks = 0;
     QObject::connect(&arrow, &TransfertButton::TransfertClick, [&clicks] { ++clicks; });

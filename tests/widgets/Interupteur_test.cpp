@@ -70,5 +70,18 @@ TEST_F(InterupteurTest, WindowShowsTheCellOfTheState) {
     EXPECT_GT(image.pixelColor(8, 12).blue(), 150) << "an unreadable sheet is drawn: a lit lever";
 }
 
+TEST_F(InterupteurTest, KeepsTheSheetItFirstDrewAndRefusesOneOfAnotherSize) {
+    const QString sheet = QStringLiteral("Interface/Widgets/Interupteur.png");
+    folder.write(sheet, test::SolidPng(33, 48, QColor(200, 0, 0)));
+    Interupteur first;
+    EXPECT_EQ(test::shot(&first).pixelColor(8, 24), QColor(200, 0, 0));
+    folder.write(sheet, test::SolidPng(33, 48, QColor(0, 200, 0)));
+    EXPECT_EQ(test::shot(&first).pixelColor(8, 24), QColor(200, 0, 0)) << "no file read at each paint";
+
+    folder.write(sheet, test::SolidPng(40, 48, QColor(0, 0, 200)));
+    Interupteur wrongSize;
+    EXPECT_NE(test::shot(&wrongSize).pixelColor(8, 24), QColor(0, 0, 200));
+}
+
 } // namespace
 } // namespace ovs

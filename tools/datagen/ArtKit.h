@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Generator.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QString>
@@ -7,11 +9,18 @@
 // Shared by the media art generators: the title font of the game's look.
 namespace datagen {
 
-// Jura from the system, registered for this run of the generator.
+// Registers a font file for this run of the generator. A font that will not load would quietly
+// become another one in the art: the build stops instead, naming the file.
+inline void RequireFont(const QString& path) {
+    if (QFontDatabase::addApplicationFont(path) < 0)
+        throw Failure("cannot load the font " + path.toStdString() + " (is its package installed?)");
+}
+
+// Jura from the system.
 inline void LoadJura() {
     static const bool loaded = [] {
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/opentype/jura/Jura-Bold.otf"));
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/opentype/jura/Jura-Regular.otf"));
+        RequireFont(QStringLiteral("/usr/share/fonts/opentype/jura/Jura-Bold.otf"));
+        RequireFont(QStringLiteral("/usr/share/fonts/opentype/jura/Jura-Regular.otf"));
         return true;
     }();
     (void)loaded;

@@ -1,3 +1,4 @@
+#include "ArtKit.h"
 #include "Generator.h"
 
 #include <QFile>
@@ -18,15 +19,16 @@ const char* const Fonts[] = {
     "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf",
 };
 
+// Each font must load as the game will load it, or the screens would show some other font.
 bool copyFonts(const datagen::Context& context) {
-    bool ok = true;
     for (const char* source : Fonts) {
         const QString from = QString::fromLatin1(source);
+        datagen::RequireFont(from);
         const QString to = context.output(QStringLiteral("Fonts/") + QFileInfo(from).fileName());
         QFile::remove(to);
-        ok = QFile::copy(from, to) && ok;
+        if (!QFile::copy(from, to)) throw datagen::Failure("cannot copy the font " + from.toStdString());
     }
-    return ok;
+    return true;
 }
 
 const datagen::Registration registration("fonts", copyFonts);

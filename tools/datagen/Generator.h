@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 namespace datagen {
 
@@ -15,6 +16,11 @@ struct Context {
 };
 
 using Generate = std::function<bool(const Context&)>;
+
+// What a generator throws when it cannot go on; the message names what failed and stops the build.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Each generator registers itself once, from its own file, under a short name.
 struct Registration {

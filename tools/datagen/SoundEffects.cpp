@@ -2,6 +2,8 @@
 #include "Generator.h"
 #include "Synth.h"
 
+#include "runtime/Files.h"
+#include "shell/IniText.h"
 #include "shell/Module_Ini.h"
 
 #include <QFile>
@@ -240,12 +242,28 @@ std::vector<Effect> effects() {
     return all;
 }
 
+// The player may edit the installed sound list: it is copied when missing, and otherwise only gets
+// the keys it lacks (sounds added to the game since), its own values kept.
+bool installSoundList(const QString& list, const QString& installed) {
+    if (!QFile::exists(installed)) return QFile::copy(list, installed);
+    constexpr qint64 Limit = 1 << 20;
+    const auto shipped = ovs::ReadWholeFile(list, Limit);
+    const auto edited = ovs::ReadWholeFile(installed, Limit);
+    if (!shipped || !edited) return false;
+    const ovs::IniText::Index have = ovs::IniText::parse(*edited);
+    QByteArray merged = *edited;
+    const ovs::IniText::Index want = ovs::IniText::parse(*shipped);
+    for (auto section = want.begin(); section != want.end(); ++section)
+        for (auto key = section->begin(); key != section->end(); ++key)
+            if (!have.value(section.key()).contains(key.key()))
+                merged = ovs::IniText::withValue(merged, section.key(), key.key(), key.value());
+    return merged == *edited || ovs::WriteFileAtomically(installed, merged);
+}
+
 // Every key the game asks for must be listed, and every file listed gets made.
 bool generateSounds(const datagen::Context& context) {
     const QString list = context.data.filePath(QStringLiteral("Sound.ovss"));
-    const QString installed = context.output(QStringLiteral("Config/Sound.ovss"));
-    QFile::remove(installed);
-    if (!QFile::copy(list, installed)) return false;
+    if (!installSoundList(list, context.output(QStringLiteral("Config/Sound.ovss")))) return false;
 
     QSet<QString> made;
     for (const Effect& effect : effects()) {

@@ -51,17 +51,18 @@ QImage tileBackground(bool enabled) {
     return image;
 }
 
-// 40 x 120: frames at pixels 0, 30, 59 and 90, each 29 high: arrow to the right lit and greyed,
+// 40 x 119: frames at pixels 0, 30, 59 and 90, each 29 high: arrow to the right lit and greyed,
 // arrow to the left lit and greyed.
 QImage transferStrip() {
     using ovs::StockListLogic::TransfertOffset;
-    QImage image = canvas(40, 120);
+    constexpr int FrameHeight = 29;
+    QImage image = canvas(40, -TransfertOffset(4) / 15 + FrameHeight);
     QPainter p(&image);
     smooth(p);
     for (int frame = 1; frame <= 4; ++frame) {
         const bool lit = frame == 1 || frame == 3;
         const bool right = frame <= 2;
-        const QRectF cell(0.5, -TransfertOffset(frame) / 15 + 0.5, 39, 28);
+        const QRectF cell(0.5, -TransfertOffset(frame) / 15 + 0.5, 39, FrameHeight - 1);
         metalPlate(p, chamfered(cell, 4), cell, lit ? QColor(60, 170, 200) : QColor(60, 66, 72));
         const QRectF glass = cell.adjusted(3, 3, -3, -3);
         p.setPen(Qt::NoPen);

@@ -46,7 +46,12 @@ int main(int argc, char** argv) {
         if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(name))) continue;
         QElapsedTimer clock;
         clock.start();
-        const bool done = generate(context);
+        bool done = false;
+        try {
+            done = generate(context);
+        } catch (const datagen::Failure& failure) {
+            std::fprintf(stderr, "%s: %s\n", name, failure.what());
+        }
         std::printf("%-16s %s (%lld ms)\n", name, done ? "ok" : "FAILED",
                     static_cast<long long>(clock.elapsed()));
         ok = ok && done;

@@ -1,4 +1,4 @@
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 
 #include "runtime/Paths.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Mod_MkDir.h"
+#include "runtime/Mod_MkDir.h"
 
 #include "runtime/GameError.h"
 #include "runtime/Paths.h"

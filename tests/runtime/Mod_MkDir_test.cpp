@@ -1,5 +1,5 @@
 #include "runtime/GameError.h"
-#include "shell/Mod_MkDir.h"
+#include "runtime/Mod_MkDir.h"
 #include "support/GameFolder.h"
 
 #include <gtest/gtest.h>

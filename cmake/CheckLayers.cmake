@@ -1,0 +1,40 @@
+# Fails when a file of src/ includes a header of a higher layer than its own.
+# Run by the build: cmake -DSOURCE_ROOT=<src> -DMANIFEST=<layer=file list> -P CheckLayers.cmake
+set(ranks RUNTIME LOGIC CONTROLS SCREENS PLATFORM)
+
+file(READ ${MANIFEST} entries)
+foreach(entry ${entries})
+    string(REPLACE "=" ";" pair "${entry}")
+    list(GET pair 0 layer)
+    list(GET pair 1 file)
+    file(RELATIVE_PATH relative ${SOURCE_ROOT} ${file})
+    set(layer_of_${relative} ${layer})
+    list(APPEND files ${relative})
+endforeach()
+
+set(faults)
+foreach(relative ${files})
+    set(layer ${layer_of_${relative}})
+    list(FIND ranks ${layer} rank)
+    file(STRINGS ${SOURCE_ROOT}/${relative} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${includes})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+        if(NOT DEFINED layer_of_${header})
+            continue()
+        endif()
+        set(included ${layer_of_${header}})
+        list(FIND ranks ${included} included_rank)
+        if(included_rank GREATER rank)
+            string(TOLOWER "${layer}" low)
+            string(TOLOWER "${included}" high)
+            list(APPEND faults "  src/${relative} (${low}) includes ${header} (${high})")
+        endif()
+    endforeach()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n" faults)
+    message(FATAL_ERROR "Includes that reach up a layer:\n${faults}\n"
+                        "Layers run screens -> controls -> logic -> runtime, the platform under main "
+                        "only. Move what both sides need down to where both may reach it.")
+endif()

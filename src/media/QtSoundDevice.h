@@ -1,0 +1,12 @@
+#pragma once
+
+#include "media/SoundDevice.h"
+
+#include <memory>
+
+namespace ovs {
+
+// The game's real sound effects (Qt Multimedia), installed by main.
+std::unique_ptr<SoundDevice> MakeQtSoundDevice();
+
+} // namespace ovs

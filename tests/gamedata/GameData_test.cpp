@@ -1,0 +1,188 @@
+// The pictures and videos that the build writes into the game folder, as the game will read them.
+// A fault here would otherwise show only as a duller game: a control drawing its plain stand-in, a
+// video that ends at once.
+#include "media/VideoLayout.h"
+#include "research/ResearchLayout.h"
+#include "runtime/Paths.h"
+#include "runtime/Twips.h"
+#include "shell/RosterLayout.h"
+#include "stock/JumperLayout.h"
+#include "stock/StokcSelect.h"
+#include "stock/TransfertButton.h"
+#include "support/QtPrinters.h"
+#include "support/RiffReader.h"
+#include "widgets/Barre.h"
+#include "widgets/Bouton.h"
+#include "widgets/CityTurnButon.h"
+#include "widgets/Interupteur.h"
+#include "widgets/KitArt.h"
+#include "widgets/LightUser.h"
+
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace ovs {
+namespace {
+
+using G = ScrollbarGeometry;
+
+// Every picture a screen or control loads, at the size it draws it. A path with %1 is a numbered
+// series, from `first` to `last`.
+struct Picture {
+    const char* path;
+    QSize size;
+    int first = 0;
+    int last = 0;
+};
+
+const Picture Pictures[] = {
+    {"Interface\\Widgets\\blue_out.png", {Bouton::FaceWidth, Bouton::FaceHeight}},
+    {"Interface\\Widgets\\blue_in.png", {Bouton::FaceWidth, Bouton::FaceHeight}},
+    {"Interface\\Widgets\\red_out.png", {Bouton::FaceWidth, Bouton::FaceHeight}},
+    {"Interface\\Widgets\\red_in.png", {Bouton::FaceWidth, Bouton::FaceHeight}},
+    {"Interface\\Widgets\\Barre.png", {Px(SweepStrip::StripLength), Px(SweepStrip::Thickness)}},
+    {"Interface\\Widgets\\Interupteur.png", Interupteur::SheetSize},
+    {"Interface\\Widgets\\LightUser.png", LightUser::SheetSize},
+    {"Interface\\Widgets\\Haut.png", {Px(G::HautWidth), Px(G::HautHeight)}},
+    {"Interface\\Widgets\\Bas.png", {Px(G::BasWidth), Px(G::BasHeight)}},
+    {"Interface\\Widgets\\Curseur.png", {Px(G::CurseurWidth), Px(G::CurseurHeight)}},
+    {"Interface\\Stock\\EnaYes.png", {StokcSelect::DefaultWidth, StokcSelect::TileHeight}},
+    {"Interface\\Stock\\EnaNo.png", {StokcSelect::DefaultWidth, StokcSelect::TileHeight}},
+    // 11 has no icon and 12 shows 2's.
+    {"Interface\\Stock\\Logos%1.png", {StokcSelect::IconSize, StokcSelect::IconSize}, 0, 10},
+    {"Interface\\Stock\\Logos%1.png", {StokcSelect::IconSize, StokcSelect::IconSize}, 13, 18},
+    {"Interface\\Stock\\Transfert.png", TransfertButton::StripSize()},
+    {"Interface\\Roster\\pMain.png", RosterLayout::Panel},
+    {"Interface\\Roster\\Jouer.png", RosterLayout::Panel},
+    {"Interface\\Roster\\Quitter.png", RosterLayout::Panel},
+    {"Interface\\Video\\PicOn.png", VideoLayout::Frame},
+    {"Interface\\Video\\PicOff.png", VideoLayout::Frame},
+    {"Interface\\Video\\PicSur.png", VideoLayout::Frame},
+    {ResearchLayout::Background, ResearchLayout::Panel},
+    {JumperLayout::Background, JumperLayout::Panel},
+    {"lostcity\\TLC (%1).ovs",
+     {CityTurnButon::FrameWidth, CityTurnButon::FrameHeight},
+     0,
+     CityTurnButon::FrameCount - 1},
+};
+
+// The videos and the limit their screen waits for them (a video must end before it).
+struct Video {
+    const char* path;
+    int limitMs;
+};
+
+const Video Videos[] = {
+    {"Movies\\logo.avi", 13000},
+    {"Movies\\auto.avi", 16000},
+};
+
+class GameDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFile::exists(QStringLiteral(OVS_GAME_DIR "/Interface")))
+            GTEST_SKIP() << "no generated game folder at " OVS_GAME_DIR;
+        SetProgramFolder(QStringLiteral(OVS_GAME_DIR));
+    }
+    void TearDown() override { SetProgramFolder({}); }
+};
+
+TEST_F(GameDataTest, EveryPictureIsThereAtTheSizeItsControlDrawsIt) {
+    for (const Picture& row : Pictures) {
+        for (int n = row.first; n <= row.last; ++n) {
+            QString path = QString::fromLatin1(row.path);
+            if (path.contains(QLatin1String("%1"))) path = path.arg(n);
+            const QImage image = ReadPicture(GamePath(path));
+            EXPECT_EQ(image.size(), row.size) << path.toStdString() << (image.isNull() ? " is missing" : "");
+        }
+    }
+}
+
+// What the video screen's player needs of a file: one RIFF AVI with its index, every frame a JPEG
+// picture at the videos' size, a sound track as long as the pictures, and an end before the limit.
+QString videoFault(const QByteArray& bytes, int limitMs) {
+    QString error;
+    const test::RiffChunk avi = test::ReadRiff(bytes, "AVI ", error);
+    if (avi.id.isEmpty()) return error;
+    const test::RiffChunk* header = avi.child("LIST", "hdrl");
+    const test::RiffChunk* main = header ? header->child("avih") : nullptr;
+    const test::RiffChunk* movi = avi.child("LIST", "movi");
+    const test::RiffChunk* index = avi.child("idx1");
+    if (!main || main->data.size() < 56 || !movi || !index) return QStringLiteral("no avih, movi or idx1");
+
+    double soundSeconds = -1;
+    bool mjpeg = false;
+    for (const test::RiffChunk& stream : header->children) {
+        const test::RiffChunk* strh = stream.child("strh");
+        const test::RiffChunk* strf = stream.child("strf");
+        if (stream.form != "strl" || !strh || !strf || strh->data.size() < 8) continue;
+        if (strh->data.left(8) == "vidsMJPG") mjpeg = true;
+        if (strh->data.left(4) == "auds" && strf->data.size() >= 16 && strf->u16(0) == 1 &&
+            strf->u32(8) > 0) {
+            qsizetype soundBytes = 0;
+            for (const test::RiffChunk& chunk : movi->children)
+                if (chunk.id == "01wb") soundBytes += chunk.data.size();
+            soundSeconds = static_cast<double>(soundBytes) / strf->u32(8); // bytes a second
+        }
+    }
+    if (!mjpeg) return QStringLiteral("no motion-JPEG video stream");
+    if (soundSeconds < 0) return QStringLiteral("no PCM sound stream");
+
+    const quint32 usPerFrame = main->u32(0);
+    const quint32 frames = main->u32(16);
+    quint32 pictures = 0;
+    for (const test::RiffChunk& chunk : movi->children) {
+        if (chunk.id != "00dc") continue;
+        ++pictures;
+        const QImage picture = QImage::fromData(chunk.data, "JPEG");
+        if (!chunk.data.startsWith("\xFF\xD8") || !chunk.data.endsWith("\xFF\xD9") || picture.isNull())
+            return QStringLiteral("frame %1 is not a JPEG picture").arg(pictures);
+        if (picture.size() != VideoLayout::Movie)
+            return QStringLiteral("frame %1 is not at the videos' size").arg(pictures);
+    }
+    if (pictures != frames)
+        return QStringLiteral("%1 frames in the file, %2 in its header").arg(pictures).arg(frames);
+
+    // The index: one entry of 16 bytes per chunk, its offset counted from the "movi" form.
+    if (index->data.size() != static_cast<qsizetype>(movi->children.size()) * 16)
+        return QStringLiteral("the index does not list every chunk");
+    for (qsizetype i = 0; i < index->data.size() / 16; ++i) {
+        const test::RiffChunk& chunk = movi->children[static_cast<size_t>(i)];
+        const qsizetype offset = index->u32(i * 16 + 8);
+        if (index->data.mid(i * 16, 4) != chunk.id || movi->at + 8 + offset != chunk.at ||
+            index->u32(i * 16 + 12) != static_cast<quint32>(chunk.data.size()))
+            return QStringLiteral("index entry %1 does not point at its chunk").arg(i);
+    }
+
+    const double seconds = static_cast<double>(frames) * usPerFrame / 1e6;
+    if (seconds < 2 || seconds * 1000 >= limitMs)
+        return QStringLiteral("lasts %1 s, outside 2 s to the limit of %2 ms").arg(seconds).arg(limitMs);
+    if (std::abs(soundSeconds - seconds) > 0.5)
+        return QStringLiteral("sound lasts %1 s, pictures %2 s").arg(soundSeconds).arg(seconds);
+    return {};
+}
+
+TEST_F(GameDataTest, BothVideosParseWithEveryFrameAndTheirSound) {
+    for (const Video& video : Videos) {
+        QFile file(GamePath(QString::fromLatin1(video.path)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << video.path;
+        EXPECT_EQ(videoFault(file.readAll(), video.limitMs), QString()) << video.path;
+    }
+}
+
+// The reader above must see the faults it is there for.
+TEST(VideoFaultTest, SeesATruncatedFileAndABrokenFrame) {
+    QFile file(QStringLiteral(OVS_GAME_DIR "/Movies/logo.avi"));
+    if (!file.open(QIODevice::ReadOnly)) GTEST_SKIP() << "no generated game folder";
+    const QByteArray good = file.readAll();
+    EXPECT_NE(videoFault(good.left(good.size() - 100), 13000), QString());
+    QByteArray broken = good;
+    const qsizetype frame = broken.indexOf("00dc");
+    broken[frame + 8] = 'X'; // the first frame's JPEG start marker
+    EXPECT_NE(videoFault(broken, 13000), QString());
+    EXPECT_NE(videoFault(good, 1000), QString()); // longer than the limit
+}
+
+} // namespace
+} // namespace ovs
