@@ -11,6 +11,10 @@
 namespace ovs::SelfDestructLayout {
 
 inline constexpr QSize Panel{800, 600}; // 12000 x 9000 twips
+inline constexpr char Background[] = "Interface\\Panels\\SelfDestruction.png";
+inline constexpr char CountdownPicture[] = "Interface\\SelfDestruct\\PicSelfCount.png";
+inline constexpr char CursorPicture[] = "Interface\\SelfDestruct\\Curseur.png";
+inline constexpr char SquarePicture[] = "Interface\\SelfDestruct\\Carre.png";
 inline constexpr int CodeLength = 14;
 inline constexpr int Lines = 2;
 

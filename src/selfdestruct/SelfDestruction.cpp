@@ -2,7 +2,7 @@
 
 #include "selfdestruct/ClickLabel.h"
 #include "selfdestruct/SelfDestructLayout.h"
-#include "shell/GameFonts.h"
+#include "widgets/GameFonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,7 +101,7 @@ SelfDestruction::SelfDestruction(SelfDestructHost& host, QWidget* parent)
     setStyleSheet(QString::fromLatin1(StyleSheet));
     setFixedSize(Layout::Panel);
     setFocusPolicy(Qt::ClickFocus);
-    setPicture(GamePicture(QStringLiteral("Interface\\Panels\\SelfDestruction.png"), drawnPanel));
+    setPicture(GamePicture(QString::fromLatin1(Layout::Background), Layout::Panel, drawnPanel));
 
     buildCodeDisplay();
     buildCountdown();
@@ -113,7 +113,8 @@ SelfDestruction::SelfDestruction(SelfDestructHost& host, QWidget* parent)
 }
 
 void SelfDestruction::buildCodeDisplay() {
-    const QPixmap square = GamePicture(QStringLiteral("Interface\\SelfDestruct\\Carre.png"), drawnSquare);
+    const QPixmap square =
+        GamePicture(QString::fromLatin1(Layout::SquarePicture), Layout::Square, drawnSquare);
     imgcarre = picture(this, QStringLiteral("imgcarre"), square, QRect(QPoint(0, 0), square.size()));
     imgcarre->hide();
     for (int n = 0; n < CodeLength; ++n) {
@@ -121,7 +122,7 @@ void SelfDestruction::buildCodeDisplay() {
         ImgCodEng2[n] = picture(this, QStringLiteral("ImgCodEng2(%1)").arg(n), {}, Layout::Indicator(1, n));
     }
     ImgCur = picture(this, QStringLiteral("ImgCur"),
-                     GamePicture(QStringLiteral("Interface\\SelfDestruct\\Curseur.png"), drawnCursor),
+                     GamePicture(QString::fromLatin1(Layout::CursorPicture), Layout::Cursor, drawnCursor),
                      QRect(Layout::CursorStart, Layout::Cursor));
     ImgCur->setCursor(Qt::IBeamCursor);
     connect(ImgCur, &PictureBox::Click, this, [this] { setFocus(Qt::MouseFocusReason); });
@@ -134,10 +135,10 @@ void SelfDestruction::buildCodeDisplay() {
 }
 
 void SelfDestruction::buildCountdown() {
-    PicSelfCount =
-        picture(this, QStringLiteral("PicSelfCount"),
-                GamePicture(QStringLiteral("Interface\\SelfDestruct\\PicSelfCount.png"), drawnCountdown),
-                Layout::Countdown);
+    PicSelfCount = picture(
+        this, QStringLiteral("PicSelfCount"),
+        GamePicture(QString::fromLatin1(Layout::CountdownPicture), Layout::Countdown.size(), drawnCountdown),
+        Layout::Countdown);
     LblSDCount = label<QLabel>(PicSelfCount, "LblSDCount", SelfDestructConsole::DefaultTime,
                                Layout::CountdownDigits, digitalFont());
     txt_destruction = new QLineEdit(SelfDestructConsole::DefaultTime, PicSelfCount);

@@ -5,6 +5,7 @@
 #include "research/ResearchLayout.h"
 #include "runtime/Paths.h"
 #include "runtime/Twips.h"
+#include "selfdestruct/SelfDestructLayout.h"
 #include "shell/RosterLayout.h"
 #include "stock/JumperLayout.h"
 #include "stock/StokcSelect.h"
@@ -61,6 +62,10 @@ const Picture Pictures[] = {
     {"Interface\\Video\\PicSur.png", VideoLayout::Frame},
     {ResearchLayout::Background, ResearchLayout::Panel},
     {JumperLayout::Background, JumperLayout::Panel},
+    {SelfDestructLayout::Background, SelfDestructLayout::Panel},
+    {SelfDestructLayout::CountdownPicture, SelfDestructLayout::Countdown.size()},
+    {SelfDestructLayout::CursorPicture, SelfDestructLayout::Cursor},
+    {SelfDestructLayout::SquarePicture, SelfDestructLayout::Square},
     {"lostcity\\TLC (%1).ovs",
      {CityTurnButon::FrameWidth, CityTurnButon::FrameHeight},
      0,

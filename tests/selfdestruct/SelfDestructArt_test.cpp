@@ -3,8 +3,9 @@
 #include "selfdestruct/RecordingHost.h"
 #include "selfdestruct/SelfDestructLayout.h"
 #include "selfdestruct/SelfDestruction.h"
-#include "shell/GameFonts.h"
 #include "support/GameFolder.h"
+#include "widgets/GameFonts.h"
+#include "widgets/KitArt.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,8 +19,10 @@ namespace {
 
 namespace Layout = SelfDestructLayout;
 
-QImage generated(const QString& relative) {
-    return QImage(QStringLiteral(OVS_GAME_DIR "/") + relative).convertToFormat(QImage::Format_ARGB32);
+QImage generated(const char* windowsPath) {
+    return ReadPicture(QStringLiteral(OVS_GAME_DIR "/") +
+                       QString::fromLatin1(windowsPath).replace(u'\\', u'/'))
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 bool allBlack(const QImage& image, const QRect& area) {
@@ -31,8 +34,8 @@ bool allBlack(const QImage& image, const QRect& area) {
 
 // The console clears a cell by painting it black, and its time box is black: the art must be black
 // exactly there, or a cleared code would leave a scar and the box a patch.
-TEST(SelfDestructArt, PicturesFitTheConsoleAndAreBlackWhereTheConsolePaintsBlack) {
-    const QImage panel = generated(QStringLiteral("Interface/Panels/SelfDestruction.png"));
+TEST(SelfDestructArt, PicturesAreBlackWhereTheConsolePaintsBlack) {
+    const QImage panel = generated(Layout::Background);
     ASSERT_EQ(panel.size(), Layout::Panel);
     for (int line = 0; line < Layout::Lines; ++line)
         for (int column = 0; column < Layout::CodeLength; ++column) {
@@ -42,13 +45,10 @@ TEST(SelfDestructArt, PicturesFitTheConsoleAndAreBlackWhereTheConsolePaintsBlack
         }
     EXPECT_TRUE(allBlack(panel, Layout::CodeArea));
 
-    const QImage countdown = generated(QStringLiteral("Interface/SelfDestruct/PicSelfCount.png"));
+    const QImage countdown = generated(Layout::CountdownPicture);
     ASSERT_EQ(countdown.size(), Layout::Countdown.size());
     EXPECT_TRUE(allBlack(countdown, Layout::CountdownDigits));
     EXPECT_TRUE(QRect(QPoint(0, 0), Layout::Panel).contains(Layout::Countdown));
-
-    EXPECT_EQ(generated(QStringLiteral("Interface/SelfDestruct/Curseur.png")).size(), Layout::Cursor);
-    EXPECT_EQ(generated(QStringLiteral("Interface/SelfDestruct/Carre.png")).size(), Layout::Square);
 }
 
 // The console in four moments, side by side. To look at it:

@@ -318,13 +318,18 @@ QImage square() {
     return image;
 }
 
-bool generateSelfDestructArt(const datagen::Context& context) {
-    return savePng(consolePanel(), context.output(QStringLiteral("Interface/Panels/SelfDestruction.png"))) &&
-           savePng(countdown(), context.output(QStringLiteral("Interface/SelfDestruct/PicSelfCount.png"))) &&
-           savePng(cursor(), context.output(QStringLiteral("Interface/SelfDestruct/Curseur.png"))) &&
-           savePng(square(), context.output(QStringLiteral("Interface/SelfDestruct/Carre.png")));
+// Where the console reads a picture, as a path of the game folder.
+QString output(const Context& context, const char* windowsPath) {
+    return context.output(QString::fromLatin1(windowsPath).replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
-const datagen::Registration registration("selfdestruct art", generateSelfDestructArt);
+bool generateSelfDestructArt(const Context& context) {
+    return savePng(consolePanel(), output(context, Background)) &&
+           savePng(countdown(), output(context, CountdownPicture)) &&
+           savePng(cursor(), output(context, CursorPicture)) &&
+           savePng(square(), output(context, SquarePicture));
+}
+
+const Registration registration("selfdestruct art", generateSelfDestructArt);
 
 } // namespace
