@@ -1,6 +1,10 @@
 #pragma once
 
 #include "runtime/Paths.h"
+#include "runtime/Scheduler.h"
+#include "runtime/mod_dodo.h"
+
+#include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 #include <ctime>
@@ -23,6 +27,19 @@ inline double ProcessCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// CPU used during one second of waiting on the real clock, as a share of one core
+// ("cpu_share_%"), once per iteration.
+inline void MeasureIdleSecond(benchmark::State& state) {
+    for (auto _ : state) {
+        const double cpuBefore = ProcessCpuSeconds();
+        const qint64 wallBefore = Scheduler::instance().now();
+        Pause(1000);
+        const double cpu = ProcessCpuSeconds() - cpuBefore;
+        const double wall = static_cast<double>(Scheduler::instance().now() - wallBefore) / 1000.0;
+        state.counters["cpu_share_%"] = 100.0 * cpu / wall;
+    }
 }
 
 } // namespace ovs::bench

@@ -47,22 +47,14 @@ void CreateAndLaunchPlayer(benchmark::State& state) {
     for (auto _ : state) {
         const QString name = QStringLiteral("Joueur %1").arg(++n);
         CreatePlayer(name);
-        LaunchPlayer(name, nullptr);
+        LaunchPlayer(name);
     }
 }
 BENCHMARK(CreateAndLaunchPlayer)->Unit(benchmark::kMillisecond);
 
-// CPU used while waiting on the real clock, as a share of one core ("cpu_share" counter).
 void measureIdle(benchmark::State& state, const std::function<void()>& setUp) {
     setUp();
-    for (auto _ : state) {
-        const double cpuBefore = bench::ProcessCpuSeconds();
-        const qint64 wallBefore = Scheduler::instance().now();
-        Pause(1000);
-        const double cpu = bench::ProcessCpuSeconds() - cpuBefore;
-        const double wall = static_cast<double>(Scheduler::instance().now() - wallBefore) / 1000.0;
-        state.counters["cpu_share_%"] = 100.0 * cpu / wall;
-    }
+    bench::MeasureIdleSecond(state);
 }
 
 void PauseWithNothingToDo(benchmark::State& state) {

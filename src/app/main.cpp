@@ -4,17 +4,25 @@
 #include "media/QtVideoPlayer.h"
 #include "runtime/QtDialogs.h"
 #include "runtime/QtProgram.h"
+#include "runtime/Scheduler.h"
 #include "runtime/Seam.h"
+#include "shell/DesktopDisplay.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameStyle.h"
+#include "shell/ScriptPlay.h"
+#include "shell/ScriptRunner.h"
+#include "shell/Version.h"
 #include "widgets/GameFonts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -25,6 +33,42 @@ bool displayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+struct Options {
+    std::optional<QString> script;
+    bool virtualClock = false;
+};
+
+// `--script FILE [--virtual-clock]`; anything else stops with a usage line.
+std::optional<Options> readOptions(const QStringList& arguments) {
+    Options options;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == u"--script" && i + 1 < arguments.size())
+            options.script = arguments[++i];
+        else if (arguments[i] == u"--virtual-clock")
+            options.virtualClock = true;
+        else
+            return std::nullopt;
+    }
+    if (options.virtualClock && !options.script) return std::nullopt;
+    return options;
+}
+
+// The script, read before the game starts: a bad line stops everything at once.
+std::optional<ovs::ScriptPlay::Script> readScript(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "script: cannot read %s\n", qPrintable(path));
+        return std::nullopt;
+    }
+    ovs::ScriptPlay::Script script;
+    if (const auto error = ovs::ScriptPlay::Parse(QString::fromUtf8(file.readAll()), script)) {
+        const ovs::ScriptError failure{error->line, error->message};
+        std::fprintf(stderr, "%s\n", qPrintable(failure.text()));
+        return std::nullopt;
+    }
+    return script;
+}
+
 // The real services behind the game's seams; everything else runs the same under tests.
 void installPlatform() {
     ovs::Seam<ovs::Dialogs>::install(ovs::MakeQtDialogs());
@@ -32,6 +76,7 @@ void installPlatform() {
     ovs::Seam<ovs::SoundDevice>::install(ovs::MakeQtSoundDevice());
     ovs::Seam<ovs::VideoPlayers>::install(ovs::MakeQtVideoPlayers());
     ovs::Seam<ovs::Mixer>::install(ovs::MakeAlsaMixer());
+    ovs::Seam<ovs::DisplaySettings>::install(ovs::MakeDesktopDisplay());
 }
 
 } // namespace
@@ -49,6 +94,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OVS"));
     installPlatform();
+    QApplication::setApplicationVersion(QStringLiteral("1.0.%1").arg(ovs::Revision));
+
+    const std::optional<Options> options = readOptions(QApplication::arguments());
+    if (!options) {
+        std::fprintf(stderr, "usage: ovs [--script FILE [--virtual-clock]]\n");
+        return 2;
+    }
+    std::optional<ovs::ScriptPlay::Script> script;
+    if (options->script && !(script = readScript(*options->script))) return 2;
+    const QDir startFolder = QDir::current(); // the loading makes the game folder current
 
     QTranslator qtFrench;
     if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -56,10 +111,22 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&qtFrench);
     ovs::LoadGameFonts();
     ovs::ApplyGameStyle();
+    if (options->virtualClock) ovs::Scheduler::instance().useVirtualClock();
+
+    std::optional<ovs::ScriptRunner> runner;
+    if (script) runner.emplace(std::move(*script), startFolder, options->virtualClock);
 
     ovs::FrmLoadPlayer roster;
     if (QScreen* screen = QGuiApplication::primaryScreen()) roster.setGeometry(screen->geometry());
     roster.showMaximized();
     roster.Form_Load();
+
+    if (runner) runner->Start();
+    if (options->virtualClock) {
+        // The script drives the game's time; when it has run through, the game stops there.
+        const int status = runner->RunVirtualClock();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
+#include <algorithm>
 
 namespace ovs::BromEngine {
 
@@ -123,6 +124,7 @@ protected:
             if (key->isAutoRepeat()) break;
             const int scanCode =
                 key->nativeScanCode() != 0 ? ScanCodeFromX11(key->nativeScanCode()) : scanCodeFromQtKey(*key);
+            if (seenBefore(event->type(), scanCode, key->timestamp())) break;
             if (event->type() == QEvent::KeyPress)
                 state().press(scanCode);
             else
@@ -137,6 +139,29 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    // A key event that a control ignores goes on to its parents, and this filter sees it again at
+    // each of them, possibly after a long wait run inside it (Entrée on the roster runs the whole
+    // loading, during which the key is let go): the press must not count a second time. Events
+    // stamped with a time (the window system's, scripted play's) count once; unstamped ones always.
+    bool seenBefore(QEvent::Type type, int scanCode, quint64 timestamp) {
+        if (timestamp == 0) return false;
+        const Seen event{type, scanCode, timestamp};
+        if (std::find(seen_.begin(), seen_.end(), event) != seen_.end()) return true;
+        seen_[next_] = event;
+        next_ = (next_ + 1) % seen_.size();
+        return false;
+    }
+
+    struct Seen {
+        QEvent::Type type = QEvent::None;
+        int scanCode = -1;
+        quint64 timestamp = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    std::array<Seen, 16> seen_{};
+    std::size_t next_ = 0;
 };
 
 } // namespace

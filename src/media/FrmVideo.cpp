@@ -45,15 +45,19 @@ FrmVideo::FrmVideo(QWidget* parent) : QWidget(parent) {
     PicOff = loadFrame("PicOff.png", QColor(200, 60, 50));
     PicSur = loadFrame("PicSur.png", Qt::white);
 
+    setObjectName(QStringLiteral("FrmVideo"));
     Picture1 = new PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFixedSize(VideoLayout::Frame);
     Picture1->setPicture(PicOn);
     nVideo1 = Seam<VideoPlayers>::get().Create(Picture1);
     if (QWidget* view = nVideo1->View()) view->setGeometry(VideoLayout::Screen);
     Son = new HotArea(Picture1);
+    Son->setObjectName(QStringLiteral("Son"));
     Son->setGeometry(VideoLayout::SoundSwitch);
     Son->setCursor(Qt::PointingHandCursor);
     KBC = new KeyBoardControl(this);
+    KBC->setObjectName(QStringLiteral("KBC"));
 
     connect(KBC, &KeyBoardControl::KeyPress, this, &FrmVideo::KBC_KeyPress);
     connect(nVideo1, &VideoPlayer::Ended, this, &FrmVideo::nVideo1_Ended);

@@ -18,6 +18,7 @@ constexpr int RefreshMs = 100;
 
 Volume::Volume(QWidget* parent) : QWidget(parent) {
     Slider1 = new QSlider(Qt::Horizontal, this);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setRange(0, 100);
     Slider1->setTracking(false); // one change when the player lets go, as the mixer is written then
     Slider1->setStyleSheet(QStringLiteral(
@@ -26,9 +27,11 @@ Volume::Volume(QWidget* parent) : QWidget(parent) {
         "QSlider::handle:horizontal { width: 10px; margin: -6px 0; background: #bff6ff; border: 1px solid "
         "#46d3ef; }"));
     Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->setStyleSheet(QStringLiteral("color: #bff6ff;"));
     focis = new QPushButton(QStringLiteral("Command1"), this);
+    focis->setObjectName(QStringLiteral("focis"));
     focis->setGeometry(-200, -200, 20, 20);
     Timer1.setInterval(RefreshMs);
 

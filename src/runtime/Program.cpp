@@ -27,7 +27,9 @@ void Program::MarkEnding() {
 }
 
 void EndProgram() {
+    ending = true;
     Seam<Program>::get().End();
+    throw ProgramEnded{};
 }
 
 bool ProgramEnding() {

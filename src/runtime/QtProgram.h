@@ -6,7 +6,7 @@
 
 namespace ovs {
 
-// The game's real program end: every window hidden, then the event loop left. Installed by main.
+// The game's real program end: the process ends at once. Installed by main.
 std::unique_ptr<Program> MakeQtProgram();
 
 } // namespace ovs

@@ -12,6 +12,8 @@
 #include "shell/PlayerLaunch.h"
 #include "shell/Roster.h"
 #include "shell/RosterLayout.h"
+#include "shell/frmDemo.h"
+#include "shell/frmSplash.h"
 #include "widgets/BlackForm.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
@@ -22,6 +24,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace ovs {
@@ -83,11 +86,14 @@ QLabel#Picture1 { background: rgba(0, 20, 32, 230); color: #bff6ff; border: 1px 
 } // namespace
 
 FrmLoadPlayer::FrmLoadPlayer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrmLoadPlayer"));
     SetUpBlackForm(this, QStringLiteral("OVS:Selection du joueur"));
     setStyleSheet(QString::fromLatin1(StyleSheet));
     buildControls();
     loadPictures();
 }
+
+FrmLoadPlayer::~FrmLoadPlayer() = default;
 
 void FrmLoadPlayer::buildControls() {
     using namespace RosterLayout;
@@ -147,6 +153,16 @@ void FrmLoadPlayer::buildControls() {
     Picture1->setFont(bold);
     Picture1->setAlignment(Qt::AlignCenter);
     Picture1->setGeometry(Notice);
+
+    // Every control answers to its name (scripted play finds them so).
+    const std::pair<QWidget*, const char*> names[] = {
+        {PicMain, "PicMain"},       {LstPlayer, "LstPlayer"}, {Image1, "Image1"},       {Image2, "Image2"},
+        {OVSLunch, "OVSLunch"},     {Quitte, "Quitte"},       {DelPlayer, "DelPlayer"}, {FPS, "FPS"},
+        {FullScreen, "FullScreen"}, {Fondu, "Fondu"},         {DDXGate, "DDXGate"},     {LOGGate, "LOGGate"},
+        {Label1, "Label1"},
+    };
+    for (const auto& [control, name] : names)
+        control->setObjectName(QString::fromLatin1(name));
 
     bindOption(FPS, "GATE", "FPS");
     bindOption(FullScreen, "GENERAL", "RES");
@@ -270,8 +286,21 @@ bool FrmLoadPlayer::requireSelection() const {
 }
 
 void FrmLoadPlayer::OVSLunch_Click() {
+    if (launching_) return; // one launch at a time
     if (!requireSelection()) return;
-    LaunchPlayer(LstPlayer->selectedItems().first()->text(), this);
+    // The loading lets events run; until it is over the screen takes no input (no second launch,
+    // no quit in the middle).
+    launching_ = true;
+    setEnabled(false);
+    const auto over = qScopeGuard([this] {
+        launching_ = false;
+        setEnabled(true);
+    });
+    if (!LaunchPlayer(LstPlayer->selectedItems().first()->text())) return;
+    frmSplash loading;
+    loading.Form_Load();
+    game_ = loading.takeMainScreen();
+    close();
 }
 
 void FrmLoadPlayer::DelPlayer_Click() {

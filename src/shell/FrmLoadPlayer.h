@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -13,12 +14,14 @@ namespace ovs {
 
 class HotArea;
 class PictureBox;
+class frmDemo;
 
 // The roster screen: the list of players, the display options, play and quit.
 class FrmLoadPlayer : public QWidget {
     Q_OBJECT
 public:
     explicit FrmLoadPlayer(QWidget* parent = nullptr);
+    ~FrmLoadPlayer() override;
 
     // Runs at the first showing and again after a new player is made.
     void Form_Load();
@@ -28,6 +31,11 @@ public:
     void OVSLunch_Click();
     void DelPlayer_Click();
     void Quitte_Click();
+
+    // The main screen of the game launched from here, once the loading has shown it.
+    frmDemo* Game() const { return game_.get(); }
+    // True while a launch runs: the screen then takes no input.
+    bool Launching() const { return launching_; }
 
     // The controls, as the screen names them.
     PictureBox* PicMain = nullptr;
@@ -67,6 +75,8 @@ private:
 
     // The start-up video plays at the first load only, not at the reloads after a new player.
     bool startupVideoPlayed_ = false;
+    bool launching_ = false;
+    std::unique_ptr<frmDemo> game_;
 };
 
 } // namespace ovs

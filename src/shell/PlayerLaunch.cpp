@@ -8,7 +8,7 @@
 
 namespace ovs {
 
-bool LaunchPlayer(const QString& player, QWidget* roster) {
+bool LaunchPlayer(const QString& player) {
     CurrentPlayer = player;
     for (int n = JumperFleetTable::First; n <= JumperFleetTable::Last; ++n)
         JumperFleet(n) = LoadJumper(n, CurrentPlayer);

@@ -2,12 +2,10 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace ovs {
 
-// Launches the game for `player` (the selected line's text) from the roster screen `roster`.
-// False when the player's saves could not be loaded; the roster screen then stays.
-bool LaunchPlayer(const QString& player, QWidget* roster);
+// Loads `player`'s jumpers, city stock and research (the selected line's text) into the game's
+// state. False, after telling the player, when the research could not be loaded.
+bool LaunchPlayer(const QString& player);
 
 } // namespace ovs

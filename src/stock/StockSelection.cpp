@@ -18,6 +18,7 @@ StockSelection::StockSelection(QWidget* parent) : QWidget(parent) {
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("PcDefil"));
     auto* templateTile = new StokcSelect(content_);
+    templateTile->setObjectName(QStringLiteral("StokcSelect(0)"));
     templateTile->hide();
     templateTile->setEnabled(false);
     templateTile->setTypeStock(11);
@@ -44,6 +45,7 @@ StokcSelect* StockSelection::addTile(int type, const QColor& colour, bool enable
     if (!IsIconType(type)) return nullptr;
     const int n = int(tiles_.size());
     auto* tile = new StokcSelect(content_);
+    tile->setObjectName(QStringLiteral("StokcSelect(%1)").arg(n));
     tile->copyFrom(*tiles_.front());
     tile->setGeometry(0, Px(ItemTop(n)), tileWidth(), StokcSelect::TileHeight);
     tile->setTypeStock(type);

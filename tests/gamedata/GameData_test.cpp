@@ -6,7 +6,10 @@
 #include "runtime/Paths.h"
 #include "runtime/Twips.h"
 #include "selfdestruct/SelfDestructLayout.h"
+#include "shell/MainScreenLayout.h"
+#include "shell/ReguleArtLayout.h"
 #include "shell/RosterLayout.h"
+#include "shell/SplashArtLayout.h"
 #include "stock/JumperLayout.h"
 #include "stock/StokcSelect.h"
 #include "stock/TransfertButton.h"
@@ -60,6 +63,10 @@ const Picture Pictures[] = {
     {"Interface\\Video\\PicOn.png", VideoLayout::Frame},
     {"Interface\\Video\\PicOff.png", VideoLayout::Frame},
     {"Interface\\Video\\PicSur.png", VideoLayout::Frame},
+    {MainScreenLayout::ScenePicture, MainScreenLayout::Scene},
+    {"Interface\\Panels\\PicGate.png", MainScreenLayout::Panels.size()},
+    {ReguleArtLayout::Background, MainScreenLayout::Panels.size()},
+    {SplashArtLayout::PicturePattern, SplashArtLayout::Picture, 0, SplashArtLayout::PictureCount - 1},
     {ResearchLayout::Background, ResearchLayout::Panel},
     {JumperLayout::Background, JumperLayout::Panel},
     {SelfDestructLayout::Background, SelfDestructLayout::Panel},

@@ -21,8 +21,9 @@ TEST(StrictSeams, UnscriptedDialogsAndProgramEndFailTheTestWithWhatTheyWouldShow
         EXPECT_FALSE(InputBox(QStringLiteral("Indiquer le nom du joueur :"), QStringLiteral("Nouveau joueur"),
                               QStringLiteral("Ovs Player"))),
         "Indiquer le nom du joueur :");
-    EXPECT_NONFATAL_FAILURE(EndProgram(), "Unscripted end of the program");
-    EXPECT_FALSE(ProgramEnding());
+    // The end still unwinds, so that nothing it interrupted carries on.
+    EXPECT_NONFATAL_FAILURE(EXPECT_THROW(EndProgram(), ProgramEnded), "Unscripted end of the program");
+    ResetProgramEnding();
 }
 
 } // namespace

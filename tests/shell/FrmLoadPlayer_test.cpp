@@ -22,6 +22,7 @@ namespace {
 
 class RecordingProgram : public Program {
 public:
+    ~RecordingProgram() override { ResetProgramEnding(); }
     void End() override { ++ends; }
     int ends = 0;
 };
@@ -181,7 +182,9 @@ TEST_F(RosterScreenTest, PickingALineAllowsPlayAndTheHotAreasLightUp) {
     moveOver(form.PicMain);
     EXPECT_EQ(form.PicMain->Picture().cacheKey(), form.pMain.cacheKey());
 
-    QTest::mouseClick(form.Image2, Qt::LeftButton, {}, QPoint(5, 5));
+    // The end unwinds everything up to here; a test raises the hot area's click itself, since an
+    // end must not unwind through the window system's event delivery.
+    EXPECT_THROW(emit form.Image2->Click(), ProgramEnded);
     EXPECT_EQ(program.ends, 1);
 }
 

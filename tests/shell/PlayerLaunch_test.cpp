@@ -1,6 +1,7 @@
 #include "research/Mod_Amelio.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameState.h"
+#include "shell/frmDemo.h"
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
 #include "support/GameFolder.h"
@@ -78,7 +79,9 @@ TEST_F(LaunchTest, LaunchingLoadsTheFourStatesWithoutAMessage) {
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(JumperFleet(n), DefaultJumper()) << n;
     EXPECT_GT(AmelioTable.size(), 1);
-    EXPECT_TRUE(form.isVisible()) << "until the loading screen exists, the roster stays";
+    EXPECT_FALSE(form.isVisible()) << "the roster closes once the loading has shown the game";
+    ASSERT_TRUE(form.Game());
+    EXPECT_TRUE(form.Game()->isVisible());
 }
 
 TEST_F(LaunchTest, APlayerWithoutASaveFolderCannotBeLaunched) {

@@ -1,11 +1,13 @@
 #include "support/GameFolder.h"
 
+#include "engine/BromKeyboard.h"
 #include "research/Mod_Amelio.h"
 #include "runtime/Paths.h"
 #include "runtime/Program.h"
 #include "runtime/Scheduler.h"
 #include "runtime/mod_dodo.h"
 #include "shell/GameState.h"
+#include "shell/Module_Res.h"
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
 
@@ -23,9 +25,11 @@ void ResetGameState() {
     AcceleratedGateRunning = false;
     SetGateFrameStep({});
     ResetProgramEnding();
+    Module_Res::Reset();
+    BromEngine::ReleaseAllKeys();
 }
 
-GameFolder::GameFolder() {
+GameFolder::GameFolder() : startFolder_(QDir::currentPath()) {
     SetProgramFolder(dir_.path());
     Scheduler::instance().useVirtualClock();
     ResetGameState();
@@ -34,6 +38,7 @@ GameFolder::GameFolder() {
 GameFolder::~GameFolder() {
     ResetGameState();
     SetProgramFolder({});
+    QDir::setCurrent(startFolder_); // the loading makes the program folder current
 }
 
 QString GameFolder::path(const QString& relative) const {

@@ -15,7 +15,8 @@
 namespace ovs::test {
 
 // Puts every piece of process-wide game state back as a fresh start of the program finds it: no
-// current player, empty upgrade table, stock and fleet, no gate running, the program not ending.
+// current player, empty upgrade table, stock and fleet, no gate running, the program not ending,
+// the desktop's display, no key held.
 void ResetGameState();
 
 // A fresh, empty program folder for one test, with the virtual clock back at 0 and the game's
@@ -32,6 +33,7 @@ public:
     void makeDir(const QString& relative) const;
 
 private:
+    QString startFolder_;
     QTemporaryDir dir_;
 };
 

@@ -1,0 +1,35 @@
+#include "shell/CheatConsole.h"
+
+namespace ovs::CheatConsole {
+
+Answer Interpret(const QString& typed) {
+    const QString command = typed.toLower().trimmed();
+    Answer answer;
+    if (command == u"intrus venko tout rapid boosts") {
+        answer.effect = Effect::FastResearch;
+        answer.lines << QStringLiteral("[X] Venko à piraté le système les améliorations vont plus vite !");
+    } else if (command == u"intrus venko rapid boosts") {
+        answer.effect = Effect::NormalResearch;
+        answer.lines << QStringLiteral("[X] Venko à piraté le système les améliorations n'accèler plus !");
+    } else if (command == u"intrus kolar ouvre portails") {
+        answer.effect = Effect::OpenGate;
+        answer.lines << QStringLiteral("[X] Les Vizer ont acces a la Orbalune !");
+    } else if (command == u"tyyphg ffya") {
+        answer.lines << QStringLiteral(
+            "[X] T'as vraiment cru qu'il y aurai de l'aide ici ! lol ! enfin force un peu!");
+    } else if (command == u"help") {
+        answer.lines << QStringLiteral("[X] ici on pirate donc tape : \"tyyphg ffya\" !");
+    } else if (command == u"kehcka adpxa ezkx") {
+        answer.lines << QStringLiteral("[X] ok ok , voila l'aide : ...");
+        answer.pauseMs = 1200;
+        answer.linesAfterPause << QStringLiteral("[X][X][X] AIDE AU PIRATAGE VELMORIS [X][X][X]")
+                               << QStringLiteral("[X] Il existe trois code pour le moment : [X]")
+                               << QStringLiteral("[X]  <<<intrus venko tout rapid boosts>>> [X]")
+                               << QStringLiteral("[X]  <<<intrus venko rapid boosts>>> [X]")
+                               << QStringLiteral("[X]  <<<intrus kolar ouvre portails>>> [X]")
+                               << QStringLiteral("[X] enlève les <<<>>> et tu as les codes [X]");
+    }
+    return answer;
+}
+
+} // namespace ovs::CheatConsole

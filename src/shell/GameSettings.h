@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The display and loading settings of Config\OVS.ovss as the loading screen and the main screen use
+// them. Values a player edits by hand (negative, huge, not numbers) never hang or break the game.
+namespace ovs::GameSettings {
+
+// Config\OVS.ovss under the program folder.
+QString ConfigFile();
+
+// The longest configurable pause of the loading; nine of them make the whole loading.
+inline constexpr int MaxWaitLoadMs = 5000;
+// GENERAL/WaitLoad (500 ms), read anew at each pause of the loading, kept within 0 to MaxWaitLoadMs.
+int WaitLoad();
+
+inline constexpr int StartPictureCount = 6;
+// GENERAL/STARTPIC, the loading screen's picture; missing or outside 0 to 5, the picture drawn by
+// `r` in [0, 1).
+int StartPicture(double r);
+
+// GENERAL/RES (1): 1 puts the game on the whole screen.
+bool GameDisplay();
+// GENERAL/FONDU (0): 1 fades the loading screen in.
+bool FadeIn();
+// GATE/RENDULOGICEL (0): 1 draws the gate with the software renderer.
+bool SoftwareGate();
+// GATE/FORCERENDU (0): 1 makes the accelerated view render twice.
+bool ForceRender();
+
+} // namespace ovs::GameSettings

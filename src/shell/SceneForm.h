@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+namespace ovs {
+
+class PictureBox;
+
+// A screen of the game proper: its 1024 x 768 scene, centred on black. In the game's display it
+// covers the whole desktop, otherwise it opens as a borderless window of the scene's size.
+class SceneForm : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QSize SceneSize{1024, 768};
+
+    explicit SceneForm(const QString& caption, QWidget* parent = nullptr);
+
+    // Everything the screen shows sits on the scene; its picture is the screen's background.
+    PictureBox* Scene() const { return scene_; }
+
+    // Shows the screen over the whole desktop or as a window centred on it, and brings it to the front.
+    void showScene(bool fullScreen);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    PictureBox* scene_;
+};
+
+} // namespace ovs

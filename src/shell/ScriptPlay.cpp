@@ -1,0 +1,124 @@
+#include "shell/ScriptPlay.h"
+
+#include "engine/BromKeyboard.h"
+
+#include <QRegularExpression>
+
+namespace ovs::ScriptPlay {
+
+namespace {
+
+// A key name as the keyboard table spells it ("Touche_F1"), without brackets.
+int scanCodeOf(const QString& name) {
+    if (name.isEmpty()) return -1; // the table's unnamed codes are empty too
+    for (int code = 0; code < KeyCount; ++code)
+        if (BromEngine::KeyNames[code] == name && name != u"none") return code;
+    return -1;
+}
+
+bool toInt(const QString& word, int& value) {
+    bool ok = false;
+    value = word.toInt(&ok);
+    return ok;
+}
+
+// The command word, then the rest of the line after one blank.
+struct Line {
+    QString command;
+    QString rest;
+    QStringList words; // of the rest
+};
+
+Line split(const QString& text) {
+    Line line;
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    line.command = blank < 0 ? text : text.left(blank);
+    line.rest = blank < 0 ? QString() : text.mid(blank + 1);
+    line.words = line.rest.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return line;
+}
+
+std::optional<QString> parseLine(const Line& line, Action& action) {
+    const QStringList& words = line.words;
+    const QString& command = line.command;
+    if (command == u"wait") {
+        bool ok = false;
+        action.command = Command::Wait;
+        action.ms = words.size() == 1 ? words[0].toLongLong(&ok) : 0;
+        if (!ok || action.ms < 0) return QStringLiteral("wait needs a number of milliseconds");
+    } else if (command == u"key") {
+        action.command = Command::Key;
+        if (words.size() != 1) return QStringLiteral("key needs one key name, or names joined by +");
+        for (const QString& name : words[0].split(QLatin1Char('+'))) {
+            const int code = scanCodeOf(name);
+            if (code < 0) return QStringLiteral("unknown key \"%1\"").arg(name);
+            action.scanCodes << code;
+        }
+    } else if (command == u"type") {
+        action.command = Command::Type;
+        action.text = line.rest;
+    } else if (command == u"click" || command == u"dblclick") {
+        action.command = command == u"click" ? Command::Click : Command::DblClick;
+        if (words.size() != 1 && words.size() != 3)
+            return command + QStringLiteral(" needs a control, and maybe X Y");
+        action.control = words[0];
+        if (words.size() == 3) {
+            int x = 0, y = 0;
+            if (!toInt(words[1], x) || !toInt(words[2], y)) return QStringLiteral("X and Y must be numbers");
+            action.at = QPoint(x, y);
+        }
+    } else if (command == u"drag") {
+        action.command = Command::Drag;
+        int c[4] = {};
+        if (words.size() != 5) return QStringLiteral("drag needs a control and X1 Y1 X2 Y2");
+        for (int i = 0; i < 4; ++i)
+            if (!toInt(words[i + 1], c[i])) return QStringLiteral("X1 Y1 X2 Y2 must be numbers");
+        action.control = words[0];
+        action.from = QPoint(c[0], c[1]);
+        action.to = QPoint(c[2], c[3]);
+    } else if (command == u"select") {
+        action.command = Command::Select;
+        if (words.size() < 2) return QStringLiteral("select needs a control and the text of a line");
+        action.control = words[0];
+        action.text = line.rest.trimmed().mid(words[0].size()).trimmed();
+    } else if (command == u"answer") {
+        action.command = Command::Answer;
+        if (line.rest.isEmpty()) return QStringLiteral("answer needs OK, Cancel or a text");
+        action.text = line.rest;
+    } else if (command == u"shot" || command == u"log") {
+        action.command = command == u"shot" ? Command::Shot : Command::Log;
+        if (line.rest.trimmed().isEmpty()) return command + QStringLiteral(" needs a file");
+        action.text = line.rest.trimmed();
+    } else if (command == u"quit") {
+        action.command = Command::Quit;
+        if (!words.isEmpty()) return QStringLiteral("quit takes nothing more");
+    } else {
+        return QStringLiteral("unknown command \"%1\"").arg(command);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Error> Parse(const QString& text, Script& script) {
+    script.actions.clear();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString raw = lines[i];
+        if (raw.endsWith(QLatin1Char('\r'))) raw.chop(1);
+        const QString trimmed = raw.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) continue;
+        // Leading blanks are layout; the text after `type` and `answer` keeps its own blanks.
+        qsizetype start = 0;
+        while (start < raw.size() && raw[start].isSpace())
+            ++start;
+        Action action;
+        action.line = i + 1;
+        if (const std::optional<QString> error = parseLine(split(raw.mid(start)), action))
+            return Error{i + 1, *error};
+        script.actions.push_back(action);
+    }
+    return std::nullopt;
+}
+
+} // namespace ovs::ScriptPlay

@@ -1,0 +1,268 @@
+#include "shell/ScriptRunner.h"
+
+#include "runtime/Program.h"
+#include "runtime/Scheduler.h"
+#include "shell/FrmLoadPlayer.h"
+#include "shell/PlayerInput.h"
+#include "shell/frmDemo.h"
+#include "stock/StockSelection.h"
+#include "stock/StokcSelect.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPointer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ovs {
+
+namespace {
+
+using ScriptPlay::Command;
+
+// How far the virtual clock moves between two looks at the script.
+constexpr qint64 DriveSliceMs = 10;
+
+template <class Form> Form* showingForm() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(window); form && form->isVisible()) return form;
+    return nullptr;
+}
+
+} // namespace
+
+QString ScriptError::text() const {
+    return QStringLiteral("script line %1: %2").arg(line).arg(message);
+}
+
+ScriptRunner::ScriptRunner(ScriptPlay::Script script, const QDir& folder, bool virtualClock)
+    : script_(std::move(script)), folder_(folder), virtualClock_(virtualClock),
+      previousDialogs_(Seam<Dialogs>::get()), dialogsScope_(*this) {}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::Start() {
+    Scheduler& scheduler = Scheduler::instance();
+    scheduler.at(scheduler.now(), [self = QPointer<ScriptRunner>(this)] {
+        if (self) self->performFrom(0);
+    });
+}
+
+int ScriptRunner::RunVirtualClock() {
+    try {
+        while (!finished_)
+            Scheduler::instance().wait(DriveSliceMs);
+    } catch (const ProgramEnded&) {
+        gameEnded_ = true;
+    }
+    return error_ ? 2 : 0;
+}
+
+void ScriptRunner::performFrom(std::size_t index) {
+    Scheduler& scheduler = Scheduler::instance();
+    const auto continueAt = [&](qint64 when, std::size_t next) {
+        scheduler.at(when, [self = QPointer<ScriptRunner>(this), next] {
+            if (self) self->performFrom(next);
+        });
+    };
+    if (finished_) return; // stopped by an error
+    if (index >= script_.actions.size()) {
+        finished_ = true;
+        return;
+    }
+    const ScriptPlay::Action& action = script_.actions[index];
+    currentLine_ = action.line;
+    switch (action.command) {
+    case Command::Wait:
+        continueAt(scheduler.now() + action.ms, index + 1);
+        return;
+    case Command::Key: {
+        // Release and the next action are planned first: the press may start a long wait (Entrée
+        // on a player launches the loading) that they must land in.
+        const qint64 release = scheduler.now() + ScriptPlay::KeyHoldMs;
+        scheduler.at(release, [self = QPointer<ScriptRunner>(this), codes = action.scanCodes] {
+            if (!self) return;
+            for (const int code : codes)
+                PlayerInput::ReleaseKey(code, self->finder_.NewestWindow());
+        });
+        continueAt(release, index + 1);
+        for (const int code : action.scanCodes)
+            PlayerInput::PressKey(code, finder_.NewestWindow());
+        return;
+    }
+    default:
+        // The next action comes at the next chance, so that it lands inside any wait this one
+        // starts (a click that launches the loading goes on while the script carries on).
+        continueAt(scheduler.now(), index + 1);
+        perform(action);
+        return;
+    }
+}
+
+void ScriptRunner::perform(const ScriptPlay::Action& action) {
+    switch (action.command) {
+    case Command::Type:
+        PlayerInput::Type(action.text, finder_.NewestWindow());
+        break;
+    case Command::Click:
+    case Command::DblClick: {
+        QWidget* target = control(action.control);
+        const std::optional<QPoint> at = target ? pointIn(target, action.at) : std::nullopt;
+        if (!at) break;
+        if (action.command == Command::Click)
+            PlayerInput::Click(target, *at);
+        else
+            PlayerInput::DoubleClick(target, *at);
+        break;
+    }
+    case Command::Drag: {
+        QWidget* target = control(action.control);
+        if (target && pointIn(target, action.from) && pointIn(target, action.to))
+            PlayerInput::Drag(target, action.from, action.to);
+        break;
+    }
+    case Command::Select:
+        if (QWidget* target = control(action.control)) select(target, action.text);
+        break;
+    case Command::Answer:
+        answers_.push_back(action);
+        break;
+    case Command::Shot: {
+        QWidget* window = finder_.NewestWindow();
+        if (!window)
+            fail(QStringLiteral("no window to take a picture of"));
+        else if (!window->grab().save(outputPath(action.text), "PNG"))
+            fail(QStringLiteral("cannot write %1").arg(outputPath(action.text)));
+        break;
+    }
+    case Command::Log: {
+        frmDemo* game = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<frmDemo*>(window)) game = form;
+        if (!game) {
+            fail(QStringLiteral("there is no event log before the main screen"));
+            break;
+        }
+        QFile file(outputPath(action.text));
+        if (!file.open(QIODevice::WriteOnly) || file.write(game->Log().Text().toUtf8()) < 0)
+            fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+        break;
+    }
+    case Command::Quit:
+        quit();
+        break;
+    case Command::Wait:
+    case Command::Key:
+        break;
+    }
+}
+
+void ScriptRunner::fail(const QString& message) {
+    if (error_) return;
+    error_ = ScriptError{currentLine_, message};
+    std::fprintf(stderr, "%s\n", qPrintable(error_->text()));
+    if (exitOnError_) {
+        std::fflush(nullptr);
+        std::_Exit(2);
+    }
+    // No unwinding from here: the error may sit inside the window system's event delivery.
+    finished_ = true;
+}
+
+QWidget* ScriptRunner::control(const QString& name) {
+    QWidget* found = finder_.Find(name);
+    if (!found) {
+        fail(QStringLiteral("unknown control \"%1\"").arg(name));
+        return nullptr;
+    }
+    if (!found->isVisible()) {
+        fail(QStringLiteral("the control \"%1\" is not showing").arg(name));
+        return nullptr;
+    }
+    return found;
+}
+
+std::optional<QPoint> ScriptRunner::pointIn(QWidget* control, const std::optional<QPoint>& at) {
+    if (!at) return control->rect().center();
+    if (control->rect().contains(*at)) return *at;
+    fail(QStringLiteral("%1 %2 is outside \"%3\" (%4 x %5 pixels)")
+             .arg(at->x())
+             .arg(at->y())
+             .arg(control->objectName())
+             .arg(control->width())
+             .arg(control->height()));
+    return std::nullopt;
+}
+
+void ScriptRunner::select(QWidget* control, const QString& text) {
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            if (item->text().trimmed() != text) continue;
+            list->scrollToItem(item);
+            PlayerInput::Click(list->viewport(), list->visualItemRect(item).center());
+            return;
+        }
+    } else if (auto* stock = qobject_cast<StockSelection*>(control)) {
+        for (int k = 1; k <= stock->ItemCount(); ++k) {
+            StokcSelect* tile = stock->Tile(k);
+            if (tile->Title().trimmed() != text && tile->Tag().trimmed() != text) continue;
+            PlayerInput::Click(tile, tile->rect().center());
+            return;
+        }
+    } else {
+        fail(QStringLiteral("\"%1\" is not a list").arg(control->objectName()));
+        return;
+    }
+    fail(QStringLiteral("no line \"%1\" in \"%2\"").arg(text, control->objectName()));
+}
+
+void ScriptRunner::quit() {
+    if (frmDemo* game = showingForm<frmDemo>()) {
+        game->bouton1_Click();
+        return;
+    }
+    if (FrmLoadPlayer* roster = showingForm<FrmLoadPlayer>()) {
+        roster->Quitte_Click();
+        return;
+    }
+    fail(QStringLiteral("no screen with a Quitter button is showing"));
+}
+
+QString ScriptRunner::outputPath(const QString& file) const {
+    return folder_.absoluteFilePath(file);
+}
+
+MsgResult ScriptRunner::MsgBox(const QString& text, MsgIcon icon, const QString& title, MsgButtons buttons) {
+    if (exitOnError_) std::printf("[%s] %s\n", qPrintable(title), qPrintable(text));
+    if (answers_.empty()) {
+        if (!virtualClock_) return previousDialogs_.MsgBox(text, icon, title, buttons);
+        fail(QStringLiteral("a message box the script did not answer: \"%1\"").arg(text));
+        return MsgResult::Cancel;
+    }
+    const ScriptPlay::Action answer = answers_.front();
+    answers_.pop_front();
+    if (answer.text == u"OK") return MsgResult::Ok;
+    if (answer.text == u"Cancel") return MsgResult::Cancel;
+    currentLine_ = answer.line;
+    fail(QStringLiteral("a message box (\"%1\") takes OK or Cancel").arg(text));
+    return MsgResult::Cancel;
+}
+
+std::optional<QString> ScriptRunner::InputBox(const QString& prompt, const QString& title,
+                                              const QString& defaultAnswer) {
+    if (answers_.empty()) {
+        if (!virtualClock_) return previousDialogs_.InputBox(prompt, title, defaultAnswer);
+        fail(QStringLiteral("a prompt the script did not answer: \"%1\"").arg(prompt));
+        return std::nullopt;
+    }
+    const ScriptPlay::Action answer = answers_.front();
+    answers_.pop_front();
+    if (answer.text == u"Cancel") return std::nullopt;
+    if (answer.text == u"OK") return defaultAnswer;
+    return answer.text;
+}
+
+} // namespace ovs

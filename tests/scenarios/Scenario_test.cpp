@@ -1,0 +1,191 @@
+#include "engine/BromKeyboard.h"
+#include "research/Mod_Amelio.h"
+#include "runtime/Scheduler.h"
+#include "shell/FrmLoadPlayer.h"
+#include "shell/ScriptRunner.h"
+#include "shell/frmDemo.h"
+#include "stock/JumperPanel.h"
+#include "stock/StockSelection.h"
+#include "stock/StokcSelect.h"
+#include "support/EndingProgram.h"
+#include "support/GameFolder.h"
+#include "widgets/PictureBox.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace ovs::test {
+namespace {
+
+// A new player, Alpha, made on the roster and launched; the main screen shows.
+const QStringList NewPlayerAlphaLaunched{
+    "answer Alpha", "click NewPlayer", "select LstPlayer Alpha", "key Touche_Entrer", "wait 7000",
+};
+
+// Whole games played through the real screens by scripted play, on the virtual clock.
+class ScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile shipped(QStringLiteral(OVS_GAME_DIR "/Save/amelio.ovss"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << "the build generates the research tree";
+        folder.write("Save/amelio.ovss", shipped.readAll());
+        folder.makeDir("Config");
+    }
+
+    // Starts the program as `ovs` does: the roster screen, loaded.
+    void startProgram() {
+        ResetProgramEnding();
+        BromEngine::ReleaseAllKeys(); // a new program holds no key
+        roster = std::make_unique<FrmLoadPlayer>();
+        roster->show();
+        roster->Form_Load();
+    }
+
+    // Plays `lines`; false (with the runner's line) when the script failed.
+    ::testing::AssertionResult play(const QStringList& lines) {
+        ScriptPlay::Script script;
+        if (const auto error = ScriptPlay::Parse(lines.join(QLatin1Char('\n')), script))
+            return ::testing::AssertionFailure()
+                   << "line " << error->line << ": " << error->message.toStdString();
+        ScriptRunner runner(std::move(script), QDir(folder.path()), true);
+        runner.setExitOnError(false);
+        runner.Start();
+        if (runner.RunVirtualClock() != 0)
+            return ::testing::AssertionFailure() << runner.Error()->text().toStdString();
+        ended = runner.GameEnded();
+        return ::testing::AssertionSuccess();
+    }
+
+    frmDemo& game() const { return *roster->Game(); }
+    QWidget* shownPanel() const {
+        for (PictureBox* panel : {game().PicGate, game().Zarudiz, game().PictureReguleEnergie,
+                                  game().PicJumper, game().PicD3D, game().SelfDestruction})
+            if (panel->isVisible()) return panel;
+        return nullptr;
+    }
+    // The player's saved research entry.
+    AmelioRecord saved(const char* code) const {
+        EXPECT_TRUE(LoadAmelioSave(QStringLiteral("Alpha")));
+        const qint16 i = FindAmelio(QString::fromLatin1(code));
+        EXPECT_GE(i, 0) << code;
+        return i >= 0 ? AmelioTable[i] : AmelioRecord{};
+    }
+
+    GameFolder folder;
+    RecordingDialogs dialogs;
+    EndingProgram program;
+    FakeDisplay display;
+    std::unique_ptr<FrmLoadPlayer> roster;
+    bool ended = false;
+};
+
+TEST_F(ScenarioTest, ANewPlayerResearchesWithTheCheatOpensTheGateAndTheHangarAndQuits) {
+    QElapsedTimer wall;
+    wall.start();
+    startProgram();
+    ASSERT_TRUE(play(NewPlayerAlphaLaunched + QStringList{
+                                                  "key Touche_F1",
+                                                  "key Touche_F2",
+                                                  "key Touche_F3",
+                                                  "key Touche_F4",
+                                                  "key Touche_F6",
+                                              }));
+    ASSERT_TRUE(roster->Game());
+    EXPECT_FALSE(roster->isVisible());
+    EXPECT_EQ(shownPanel(), nullptr) << "nothing opens before its research";
+    EXPECT_EQ(game().Log().Text(), QStringLiteral("\r\nORBALUNE VELMORIS SIMULATION : BETA TEST n°354"));
+
+    ASSERT_TRUE(play({
+        "key Touche_F5",
+        "dblclick TxtLog",
+        "type intrus venko tout rapid boosts",
+        "key Touche_Entrer",
+        "select LstAmelio AC0111",
+        "click BntAmelio",
+        "wait 1000",
+        "click bouton2",
+    }));
+    EXPECT_EQ(shownPanel(), game().PicGate) << "AC0111 done: OrbaLune opens the gate room";
+
+    // The hangar needs AJ012: AC0112, AG0111 and AJ0111, then AG010, then AJ012.
+    ASSERT_TRUE(play({
+        "key Touche_F5",
+        "select LstAmelio AC0112",
+        "click BntAmelio",
+        "select LstAmelio AG0111",
+        "click BntAmelio",
+        "select LstAmelio AJ0111",
+        "click BntAmelio",
+        "wait 1500",
+        "select LstAmelio AG010",
+        "click BntAmelio",
+        "wait 2000",
+        "select LstAmelio AJ012",
+        "click BntAmelio",
+        "wait 2600",
+        "key Touche_F4",
+        "click JumperBut(0)",
+        "log journal.txt",
+        "key Touche_Echap",
+        "wait 1000",
+    }));
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(program.ends, 1);
+    EXPECT_EQ(game().Hangar->SSCity->ItemCount(), 6);
+    ASSERT_EQ(game().Hangar->SSJump->ItemCount(), 1);
+    EXPECT_EQ(game().Hangar->SSJump->Tile(1)->Title(), QStringLiteral("Arme P-90"));
+
+    const QString journal = QString::fromUtf8(folder.read("journal.txt"));
+    EXPECT_TRUE(journal.startsWith(QStringLiteral("\r\nORBALUNE VELMORIS SIMULATION : BETA TEST n°354\r\n")));
+    EXPECT_TRUE(
+        journal.contains(QStringLiteral("[X] Venko à piraté le système les améliorations vont plus vite !")));
+    for (const char* code : {"AC0111", "AC0112", "AG0111", "AJ0111", "AG010", "AJ012"})
+        EXPECT_EQ(saved(code).State, AmelioState::Completed) << code;
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_LT(wall.elapsed(), 30000) << "virtual time: the whole game in a few seconds";
+}
+
+TEST_F(ScenarioTest, TheNextLaunchResumesResearchWhereItStopped) {
+    startProgram();
+    ASSERT_TRUE(play(NewPlayerAlphaLaunched + QStringList{
+                                                  "key Touche_F5",
+                                                  "select LstAmelio AC0311",
+                                                  "click BntAmelio",
+                                                  "wait 30000",
+                                                  "quit",
+                                              }));
+    ASSERT_TRUE(ended);
+    const AmelioRecord first = saved("AC0311");
+    EXPECT_EQ(first.State, AmelioState::Researching);
+    EXPECT_NEAR(first.Seconds, 180 - 30, 1);
+
+    startProgram();
+    ASSERT_TRUE(play({"select LstPlayer Alpha", "key Touche_Entrer", "wait 7000"}));
+    const qint16 i = FindAmelio(QStringLiteral("AC0311"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(AmelioTable[i].State, AmelioState::Researching);
+    EXPECT_LT(AmelioTable[i].Seconds, first.Seconds) << "the clock ran on from the save";
+    EXPECT_GT(AmelioTable[i].Seconds, first.Seconds - 15);
+}
+
+TEST_F(ScenarioTest, AScriptStopsAtItsFirstFaultNamingTheLine) {
+    startProgram();
+    ScriptPlay::Script script;
+    ASSERT_FALSE(ScriptPlay::Parse(QStringLiteral("wait 10\nclick bouton42\n"), script));
+    ScriptRunner runner(std::move(script), QDir(folder.path()), true);
+    runner.setExitOnError(false);
+    runner.Start();
+    EXPECT_EQ(runner.RunVirtualClock(), 2);
+    EXPECT_EQ(runner.Error()->text(), QStringLiteral("script line 2: unknown control \"bouton42\""));
+
+    ASSERT_FALSE(ScriptPlay::Parse(QStringLiteral("click NewPlayer\n"), script));
+    ScriptRunner unanswered(std::move(script), QDir(folder.path()), true);
+    unanswered.setExitOnError(false);
+    unanswered.Start();
+    EXPECT_EQ(unanswered.RunVirtualClock(), 2);
+    EXPECT_EQ(unanswered.Error()->line, 1);
+    EXPECT_TRUE(unanswered.Error()->message.startsWith(QStringLiteral("a prompt the script did not answer")));
+}
+
+} // namespace
+} // namespace ovs::test
