@@ -20,10 +20,12 @@ class Interupteur;
 class JumperPanel;
 class KeyBoardControl;
 class LightUser;
+class MainScreenSelfDestruct;
 class OvsPlanet;
 class PictureBox;
 class ReadingTextBox;
 class ResearchPanel;
+class SelfDestruction;
 class Sound;
 class Volume;
 
@@ -68,6 +70,9 @@ public:
     // The ending after a completed self-destruct: the ending video, then the end without saving.
     // Asked again while the video plays, it does nothing.
     void FIN_AVEC_AUTODESTRUCTION();
+    // The self-destruct's meltdown: the screen takes no more input, its keyboard commands and the
+    // desktop's close included, so that nothing can save the game the city has lost.
+    void DisableInput();
 
     // Shows `panel` and hides the five others.
     void ShowPanel(QWidget* panel);
@@ -102,7 +107,7 @@ public:
     PictureBox* PictureReguleEnergie = nullptr;
     PictureBox* PicJumper = nullptr;
     PictureBox* PicD3D = nullptr;
-    PictureBox* SelfDestruction = nullptr;
+    ovs::SelfDestruction* SelfDestruction = nullptr;
     // What they hold so far.
     QLabel* LblRegule = nullptr;
     QLabel* LblBientot = nullptr;
@@ -155,6 +160,9 @@ private:
     std::array<PictureBox*, 6> panels_{};
     QPointer<QWidget> loadingScreen_;
     bool endingStarted_ = false;
+    // What the self-destruct console reaches on this screen.
+    std::unique_ptr<MainScreenSelfDestruct> selfDestructHost_;
+    bool inputOff_ = false;
 };
 
 } // namespace ovs

@@ -1,6 +1,7 @@
 #include "engine/BromKeyboard.h"
 #include "research/Mod_Amelio.h"
 #include "runtime/Scheduler.h"
+#include "selfdestruct/SelfDestruction.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/ScriptRunner.h"
 #include "shell/frmDemo.h"
@@ -58,8 +59,9 @@ protected:
 
     frmDemo& game() const { return *roster->Game(); }
     QWidget* shownPanel() const {
-        for (PictureBox* panel : {game().PicGate, game().Zarudiz, game().PictureReguleEnergie,
-                                  game().PicJumper, game().PicD3D, game().SelfDestruction})
+        for (PictureBox* panel :
+             {game().PicGate, game().Zarudiz, game().PictureReguleEnergie, game().PicJumper, game().PicD3D,
+              static_cast<PictureBox*>(game().SelfDestruction)})
             if (panel->isVisible()) return panel;
         return nullptr;
     }
