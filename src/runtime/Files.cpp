@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace ovs {
 
@@ -31,6 +32,14 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
         if (bytes.size() > maxBytes) return std::nullopt;
     }
     return bytes;
+}
+
+FileStamp StampOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+    return {true, static_cast<qint64>(info.st_size),
+            static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            static_cast<quint64>(info.st_ino)};
 }
 
 } // namespace ovs

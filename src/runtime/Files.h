@@ -14,4 +14,15 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // The whole file, or nothing when it cannot be read or is larger than `maxBytes`.
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes);
 
+// What the file system says of a file's content: two equal stamps mean the file was not changed,
+// replaced or removed in between. Costs one status call.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const QString& path);
+
 } // namespace ovs

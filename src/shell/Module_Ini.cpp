@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <limits>
-#include <sys/stat.h>
 
 namespace ovs::Module_Ini {
 
@@ -21,25 +20,8 @@ constexpr qint64 MaxIniBytes = 1024 * 1024;
 // What the readers see of a value: a buffer of 1000 characters with its terminating NUL.
 constexpr qsizetype MaxValueLength = 999;
 
-// Identity of a file's content as the file system reports it.
-struct Stamp {
-    bool exists = false;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    quint64 inode = 0;
-    bool operator==(const Stamp&) const = default;
-};
-
-Stamp stampOf(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
-    return {true, static_cast<qint64>(info.st_size),
-            static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-            static_cast<quint64>(info.st_ino)};
-}
-
 struct Cached {
-    Stamp stamp;
+    FileStamp stamp;
     IniText::Index index;
 };
 
@@ -50,7 +32,7 @@ QHash<QString, Cached>& cache() {
 }
 
 const IniText::Index& indexOf(const QString& path) {
-    const Stamp stamp = stampOf(path);
+    const FileStamp stamp = StampOf(path);
     Cached& cached = cache()[path];
     if (cached.stamp == stamp && stamp.exists) return cached.index;
     cached.stamp = stamp;
@@ -113,7 +95,7 @@ bool IniSetStrings(const QString& section, const std::vector<std::pair<QString, 
                    const QString& file) {
     const QString path = NativePath(file);
     QByteArray bytes;
-    if (stampOf(path).exists) {
+    if (StampOf(path).exists) {
         auto current = ReadWholeFile(path, MaxIniBytes);
         if (!current) return false; // unreadable or not a settings file: leave it as it is
         bytes = std::move(*current);

@@ -1,7 +1,7 @@
 #include "shell/frmDemo.h"
 
 #include "engine/KeyBoardControl.h"
-#include "gate/OvsPlanet.h"
+#include "gate/GateRoom.h"
 #include "media/Mod_Video.h"
 #include "media/Sound.h"
 #include "media/Volume.h"
@@ -170,6 +170,21 @@ void frmDemo::buildPanels() {
 
     Research = new ResearchPanel(PicD3D);
     Hangar = new JumperPanel(PicJumper);
+    buildGateRoom();
+}
+
+void frmDemo::buildGateRoom() {
+    GateRoomHooks gate;
+    gate.sound = Sound;
+    gate.DispLog = [this](const QString& text) { DispLog(text); };
+    gate.cityMessage = [this](const QString& text) { CtrlMsgBox->setText(text); };
+    gate.shieldPowered = [this] { return !Hooks.ShieldSystemPowered || Hooks.ShieldSystemPowered(); };
+    gate.gatePowered = [this] { return !Hooks.GateSystemPowered || Hooks.GateSystemPowered(); };
+    Gate = new GateRoom(PicGate, std::move(gate), this);
+    Hooks.UseSoftwareGate = [this] { Gate->UseSoftwareView(); };
+    Hooks.PrepareAddressBook = [this] { Gate->PrepareAddressBook(); };
+    Hooks.ShieldKey = [this] { Gate->ShieldKey(); };
+    Hooks.EngageKey = [this] { Gate->EngageKey(); };
 }
 
 void frmDemo::buildButtons() {
@@ -321,7 +336,7 @@ void frmDemo::bouton1_Click() {
 
 void frmDemo::QuitGame() {
     if (GameSettings::GameDisplay()) Module_Res::RestoreDisplay();
-    CurrentPlanet.reset();
+    Gate->Controller().ReleaseCurrentPlanet();
     for (int n = JumperFleetTable::First; n <= JumperFleetTable::Last; ++n)
         SaveJumper(JumperFleet(n), n, CurrentPlayer);
     SaveCityStock(CityStock, CurrentPlayer);

@@ -16,12 +16,12 @@ namespace ovs {
 class Bouton;
 class CommandTextBox;
 class CtrlMsgBox;
+class GateRoom;
 class Interupteur;
 class JumperPanel;
 class KeyBoardControl;
 class LightUser;
 class MainScreenSelfDestruct;
-class OvsPlanet;
 class PictureBox;
 class ReadingTextBox;
 class ResearchPanel;
@@ -50,6 +50,10 @@ struct PanelHooks {
     std::function<void()> ShieldKey;
     // "[Touche_BAS]": the keypad's engage handler with (false, 0).
     std::function<void()> EngageKey;
+    // Whether the shield system shows its green lamp (SysCtrl(1).LgtGreenS = 1), and whether the
+    // gate system is powered (SysCtrl(0)), asked by the gate room; unset, both are powered.
+    std::function<bool()> ShieldSystemPowered;
+    std::function<bool()> GateSystemPowered;
 };
 
 // The main screen, "OVS:Le Jeu": six panels of the city in one place, the column of buttons that
@@ -98,9 +102,6 @@ public:
 
     PanelHooks Hooks;
 
-    // The gate room's current planet; released (and its file written back) at quit.
-    std::unique_ptr<OvsPlanet> CurrentPlanet;
-
     // The panels.
     PictureBox* PicGate = nullptr;
     PictureBox* Zarudiz = nullptr;
@@ -113,6 +114,9 @@ public:
     QLabel* LblBientot = nullptr;
     ResearchPanel* Research = nullptr;
     JumperPanel* Hangar = nullptr;
+    // The gate control room on PicGate: the gate GATE, the keypad GlyphPad1, the dial device, the
+    // clock, the address book and the dialling controller, which holds the current planet.
+    GateRoom* Gate = nullptr;
 
     // The button column, top to bottom.
     Bouton* bouton2 = nullptr;
@@ -150,6 +154,7 @@ protected:
 
 private:
     void buildPanels();
+    void buildGateRoom();
     void buildButtons();
     void buildLog();
     void buildFrames();

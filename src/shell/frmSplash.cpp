@@ -123,7 +123,11 @@ void frmSplash::fadeIn() {
 
 void frmSplash::chooseGateRenderer() {
     const PanelHooks& hooks = main_->Hooks;
-    if (!hooks.StartGateView) return; // no gate view to start yet
+    if (!hooks.StartGateView) {
+        // No accelerated view in this game: the software view draws the gate, nothing failed.
+        if (hooks.UseSoftwareGate) hooks.UseSoftwareGate();
+        return;
+    }
     const bool ok = hooks.StartGateView();
     if (!GameSettings::SoftwareGate() && ok) {
         if (hooks.UseGateView) hooks.UseGateView(GameSettings::ForceRender());

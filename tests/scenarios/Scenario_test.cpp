@@ -1,85 +1,9 @@
-#include "engine/BromKeyboard.h"
-#include "research/Mod_Amelio.h"
-#include "runtime/Scheduler.h"
-#include "selfdestruct/SelfDestruction.h"
-#include "shell/FrmLoadPlayer.h"
-#include "shell/ScriptRunner.h"
-#include "shell/frmDemo.h"
-#include "stock/JumperPanel.h"
-#include "stock/StockSelection.h"
-#include "stock/StokcSelect.h"
-#include "support/EndingProgram.h"
-#include "support/GameFolder.h"
-#include "widgets/PictureBox.h"
+#include "scenarios/ScenarioFixture.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 namespace ovs::test {
 namespace {
-
-// A new player, Alpha, made on the roster and launched; the main screen shows.
-const QStringList NewPlayerAlphaLaunched{
-    "answer Alpha", "click NewPlayer", "select LstPlayer Alpha", "key Touche_Entrer", "wait 7000",
-};
-
-// Whole games played through the real screens by scripted play, on the virtual clock.
-class ScenarioTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        QFile shipped(QStringLiteral(OVS_GAME_DIR "/Save/amelio.ovss"));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << "the build generates the research tree";
-        folder.write("Save/amelio.ovss", shipped.readAll());
-        folder.makeDir("Config");
-    }
-
-    // Starts the program as `ovs` does: the roster screen, loaded.
-    void startProgram() {
-        ResetProgramEnding();
-        BromEngine::ReleaseAllKeys(); // a new program holds no key
-        roster = std::make_unique<FrmLoadPlayer>();
-        roster->show();
-        roster->Form_Load();
-    }
-
-    // Plays `lines`; false (with the runner's line) when the script failed.
-    ::testing::AssertionResult play(const QStringList& lines) {
-        ScriptPlay::Script script;
-        if (const auto error = ScriptPlay::Parse(lines.join(QLatin1Char('\n')), script))
-            return ::testing::AssertionFailure()
-                   << "line " << error->line << ": " << error->message.toStdString();
-        ScriptRunner runner(std::move(script), QDir(folder.path()), true);
-        runner.setExitOnError(false);
-        runner.Start();
-        if (runner.RunVirtualClock() != 0)
-            return ::testing::AssertionFailure() << runner.Error()->text().toStdString();
-        ended = runner.GameEnded();
-        return ::testing::AssertionSuccess();
-    }
-
-    frmDemo& game() const { return *roster->Game(); }
-    QWidget* shownPanel() const {
-        for (PictureBox* panel :
-             {game().PicGate, game().Zarudiz, game().PictureReguleEnergie, game().PicJumper, game().PicD3D,
-              static_cast<PictureBox*>(game().SelfDestruction)})
-            if (panel->isVisible()) return panel;
-        return nullptr;
-    }
-    // The player's saved research entry.
-    AmelioRecord saved(const char* code) const {
-        EXPECT_TRUE(LoadAmelioSave(QStringLiteral("Alpha")));
-        const qint16 i = FindAmelio(QString::fromLatin1(code));
-        EXPECT_GE(i, 0) << code;
-        return i >= 0 ? AmelioTable[i] : AmelioRecord{};
-    }
-
-    GameFolder folder;
-    RecordingDialogs dialogs;
-    EndingProgram program;
-    FakeDisplay display;
-    std::unique_ptr<FrmLoadPlayer> roster;
-    bool ended = false;
-};
 
 TEST_F(ScenarioTest, ANewPlayerResearchesWithTheCheatOpensTheGateAndTheHangarAndQuits) {
     QElapsedTimer wall;
@@ -97,16 +21,7 @@ TEST_F(ScenarioTest, ANewPlayerResearchesWithTheCheatOpensTheGateAndTheHangarAnd
     EXPECT_EQ(shownPanel(), nullptr) << "nothing opens before its research";
     EXPECT_EQ(game().Log().Text(), QStringLiteral("\r\nORBALUNE VELMORIS SIMULATION : BETA TEST n°354"));
 
-    ASSERT_TRUE(play({
-        "key Touche_F5",
-        "dblclick TxtLog",
-        "type intrus venko tout rapid boosts",
-        "key Touche_Entrer",
-        "select LstAmelio AC0111",
-        "click BntAmelio",
-        "wait 1000",
-        "click bouton2",
-    }));
+    ASSERT_TRUE(play(GateRoomResearchedWithTheCheat));
     EXPECT_EQ(shownPanel(), game().PicGate) << "AC0111 done: OrbaLune opens the gate room";
 
     // The hangar needs AJ012: AC0112, AG0111 and AJ0111, then AG010, then AJ012.

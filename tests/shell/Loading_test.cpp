@@ -1,4 +1,8 @@
 #include "engine/KeyBoardControl.h"
+#include "gate/AddressBookDrawer.h"
+#include "gate/CartoucheOBV.h"
+#include "gate/GateRoom.h"
+#include "gate/GateSoftwareView.h"
 #include "media/Sound.h"
 #include "runtime/Random.h"
 #include "runtime/Scheduler.h"
@@ -207,11 +211,15 @@ TEST_F(LoadingTest, TheGateRendererIsChosenFromTheSettingsAndTheAcceleratedViews
     }
 }
 
-TEST_F(LoadingTest, WithoutAGateViewYetTheRendererStepOnlyShowsItsText) {
+TEST_F(LoadingTest, WithoutAGateViewYetTheSoftwareViewDrawsTheGateWithoutAWarning) {
     set("GATE", "RENDULOGICEL", "1");
-    load();
+    const std::unique_ptr<frmDemo> demo = load();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(AcceleratedGateRunning);
+    ASSERT_TRUE(demo);
+    EXPECT_TRUE(demo->Gate->GateView->Enabled()) << "the software view draws the gate";
+    EXPECT_EQ(demo->Gate->gauche->GFTK(0)->PlanetName(), QStringLiteral("Varirav"));
+    EXPECT_EQ(demo->Gate->gauche->x(), -527) << "the address book folded away";
 }
 
 TEST_F(LoadingTest, StartPictureIsTheChosenOneOrTheDrawnOne) {

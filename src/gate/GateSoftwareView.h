@@ -1,0 +1,65 @@
+#pragma once
+
+#include "gate/FrameRateSwitch.h"
+#include "gate/GateScene.h"
+#include "runtime/Timer.h"
+#include "widgets/KitArt.h"
+
+#include <QHash>
+#include <QImage>
+#include <QWidget>
+
+namespace ovs {
+
+class GateDevice;
+
+// The gate drawn from prepared pictures, the control GATE when the accelerated view is not used:
+// the ring frame of the ring's position, the locked chevrons' overlays, the open wormhole, the
+// shield, the frame rate and the error message. Every 10 ms it works out what the gate shows;
+// only when that changed does it compose a new picture and repaint. Pictures are read once, on
+// first use, and kept.
+class GateSoftwareView : public OwnEnabled<QWidget> {
+    Q_OBJECT
+public:
+    static constexpr int FrameMs = 10;
+    static constexpr int Size = 281;
+
+    explicit GateSoftwareView(GateDevice& gate, QWidget* parent = nullptr);
+
+    // Enabled (of OwnEnabled): whether frames are drawn (Tmr_Gate runs); off at creation. Off, the
+    // view keeps showing what it showed last, the gate at rest at first. It takes no input, so
+    // QWidget's Enabled can be the same switch.
+
+    // One frame now, as Tmr_Gate draws it.
+    void drawFrame();
+
+    const GateScene& Scene() const { return shown_; }
+    // The picture shown.
+    const QImage& Picture() const { return picture_; }
+    // Frames drawn in the last measured second.
+    int Fps() const { return counter_.Fps(); }
+    // Pictures composed so far: one per change of what the gate shows.
+    int Compositions() const { return compositions_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enabledChanged() override { Tmr_Gate.setEnabled(Enabled()); }
+
+private:
+    void compose(const GateScene& scene);
+    const QImage& picture(const QString& file, bool keyedWhite);
+    const QImage& shield();
+
+    GateDevice& gate_;
+    Timer Tmr_Gate;
+    GateFrameCounter counter_;
+    FrameRateSwitch fpsSwitch_;
+    GateScene shown_;
+    QImage picture_;
+    QHash<QString, QImage> pictures_;
+    QImage shield_;
+    bool shieldRead_ = false;
+    int compositions_ = 0;
+};
+
+} // namespace ovs

@@ -1,0 +1,218 @@
+#include "gate/AddressBookDrawer.h"
+#include "gate/GateRoom.h"
+#include "gate/GateSoftwareView.h"
+#include "gate/GlyphDhd.h"
+#include "gate/GlyphPad.h"
+#include "gate/HORLOGE.h"
+#include "scenarios/ScenarioFixture.h"
+#include "support/RecordingSounds.h"
+#include "widgets/CtrlMsgBox.h"
+
+#include <QDirIterator>
+
+namespace ovs::test {
+namespace {
+
+// The gate room played through the real screens: a new player researches the gate room with the
+// research cheat and opens it; the game folder holds the shipped planets and the gate's sounds.
+class GateScenario : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        for (const char* folderName : {"Planet", "Sound/Gate", "Sound/System"}) {
+            QDirIterator files(QStringLiteral(OVS_GAME_DIR "/") + QLatin1String(folderName), QDir::Files);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                folder.write(QLatin1String(folderName) + '/' + files.fileInfo().fileName(), file.readAll());
+            }
+        }
+        QFile soundList(QStringLiteral(OVS_GAME_DIR "/Config/Sound.ovss"));
+        ASSERT_TRUE(soundList.open(QIODevice::ReadOnly));
+        folder.write("Config/Sound.ovss", soundList.readAll());
+    }
+
+    // From the roster to the gate room, shown.
+    void openGateRoom() {
+        startProgram();
+        ASSERT_TRUE(play(NewPlayerAlphaLaunched + GateRoomResearchedWithTheCheat));
+        ASSERT_EQ(shownPanel(), game().PicGate);
+    }
+
+    // A click on each glyph key, with time for its chevron to lock and its glyph to land.
+    static QStringList dial(std::initializer_list<int> glyphs) {
+        QStringList lines;
+        for (int g : glyphs)
+            lines << QStringLiteral("click GlyphPad1.Glyph(%1)").arg(g) << QStringLiteral("wait 2000");
+        return lines;
+    }
+    static QStringList dialHome() { return dial({9, 6, 33, 25, 27, 19, 18}); }
+
+    GateRoom& room() const { return *game().Gate; }
+    GateDevice& gate() const { return room().GATE; }
+    QStringList log() const { return game().Log().Text().split(QStringLiteral("\r\n")); }
+    // The gate's lines of the log, without the dial's numbers.
+    QStringList gateLines() const {
+        QStringList lines;
+        for (const QString& line : log())
+            if (line.startsWith(QStringLiteral("Vortex")) || line.startsWith(QStringLiteral("Erreur")))
+                lines << line;
+        return lines;
+    }
+    bool heard(const QString& what) const { return sounds.log.filter(what).size() > 0; }
+
+    // The dial back where a new address starts.
+    void expectReady() const {
+        GlyphKeypad& keypad = room().GlyphPad1->keypad();
+        EXPECT_TRUE(keypad.Ena());
+        EXPECT_TRUE(keypad.Eng());
+        EXPECT_EQ(keypad.Count(), 0);
+        for (int g = 0; g < 36; ++g)
+            EXPECT_TRUE(keypad.KeyEnabled(g)) << g;
+        EXPECT_FALSE(gate().m_Opened);
+        EXPECT_EQ(gate().m_Chevron, 0);
+        EXPECT_EQ(room().glyph_dhd->device().Count(), 1);
+        EXPECT_FALSE(room().horloge1->Enabled());
+        EXPECT_EQ(room().horloge1->Time(), QStringLiteral("00:00:00"));
+    }
+
+    RecordingSounds sounds;
+};
+
+TEST_F(GateScenario, HomeAddressDialledGlyphByGlyphOpensAndClosesByEngageAndByTheDownArrow) {
+    openGateRoom();
+    ASSERT_TRUE(play(dialHome()));
+    EXPECT_EQ(gate().m_Chevron, 9);
+    EXPECT_EQ(room().GateView->Scene().chevronOverlays, 7) << "the software view shows the seven chevrons";
+    EXPECT_EQ(room().glyph_dhd->device().Count(), 7)
+        << "six glyphs in their slots, the seventh in the centre";
+    EXPECT_FALSE(room().GlyphPad1->Ena());
+
+    ASSERT_TRUE(play({"click GlyphPad1.Engage", "wait 3000"}));
+    EXPECT_TRUE(gate().m_Opened);
+    EXPECT_GT(room().GateView->Scene().vortexFrame, 0);
+    EXPECT_EQ(gateLines(), QStringList{"Vortex établi sur Varirav"});
+    EXPECT_EQ(room().horloge1->Time(), QStringLiteral("00:00:03"));
+    EXPECT_TRUE(heard("start Sound\\Gate\\Open.wav"));
+    EXPECT_TRUE(heard("start Sound\\Gate\\Horizon.wav"));
+
+    ASSERT_TRUE(play({"click GlyphPad1.Engage", "wait 100"}));
+    expectReady();
+    EXPECT_TRUE(heard("stop Sound\\Gate\\Horizon.wav"));
+    EXPECT_TRUE(heard("start Sound\\Gate\\Close.wav"));
+
+    ASSERT_TRUE(
+        play(dialHome() + QStringList{"click GlyphPad1.Engage", "wait 1000", "key Touche_BAS", "wait 100"}));
+    EXPECT_EQ(gateLines().size(), 2);
+    expectReady();
+}
+
+TEST_F(GateScenario, WormholeClosesByItselfInTheTickThatShows38MinutesAfter49DaysOfUptime) {
+    // The game has run for longer than a 32-bit millisecond count holds.
+    Scheduler::instance().useVirtualClock((qint64(1) << 32) + 5000);
+    openGateRoom();
+    QStringList shown;
+    QObject::connect(&room().horloge1->clock(), &WormholeClock::CaptionChanged,
+                     [&](const QString& caption) { shown << caption; });
+    ASSERT_TRUE(play(dialHome() + QStringList{"click GlyphPad1.Engage", "wait 2279000"}));
+    EXPECT_TRUE(gate().m_Opened);
+    EXPECT_EQ(room().horloge1->Time(), QStringLiteral("00:37:59"));
+    ASSERT_TRUE(play({"wait 1000"}));
+    EXPECT_FALSE(gate().m_Opened);
+    EXPECT_EQ(shown.mid(shown.size() - 2), (QStringList{"00:38:00", "00:00:00"}));
+    expectReady();
+}
+
+TEST_F(GateScenario, UnknownAddressAndLockedPlanetFailAndResetButThreeGlyphsResetSilently) {
+    openGateRoom();
+    ASSERT_TRUE(play(dial({9, 6, 33}) + QStringList{"click GlyphPad1.Engage", "wait 100"}));
+    EXPECT_TRUE(gateLines().isEmpty());
+    EXPECT_EQ(gate().m_MsgTicks, 0);
+    expectReady();
+
+    for (const auto& glyphs : {dial({1, 2, 3, 4, 5, 7, 8}), dial({33, 18, 28, 6, 12, 35, 0})}) {
+        ASSERT_TRUE(play(glyphs + QStringList{"click GlyphPad1.Engage", "wait 100"}));
+        EXPECT_EQ(gateLines().last(), QStringLiteral("Erreur, Chevron non engagé"));
+        EXPECT_EQ(room().CtrlMsgBoxGate->Text(), QStringLiteral("Erreur, Chevron non engagé"));
+        EXPECT_TRUE(room().GateView->Scene().message.contains(QStringLiteral("Planète inconnue")));
+        expectReady();
+        ASSERT_TRUE(play({"wait 2100"}));
+        EXPECT_TRUE(room().GateView->Scene().message.isEmpty()) << "the message goes after 2 s";
+    }
+    EXPECT_EQ(gateLines().size(), 2);
+    EXPECT_FALSE(gate().m_Opened);
+}
+
+TEST_F(GateScenario, OffWorldDoesNothingOnAnOpenGateClearsChevronsBetweenGlyphsAndRunsWholeInsideASpin) {
+    openGateRoom();
+    ASSERT_TRUE(play(dialHome() + QStringList{"click GlyphPad1.Engage", "click Btsg_test2", "wait 100"}));
+    EXPECT_TRUE(gate().m_Opened);
+    EXPECT_FALSE(gate().m_Ext_act) << "no activation on an open wormhole";
+    ASSERT_TRUE(play({"key Touche_BAS"}));
+
+    // Between two glyphs: the incoming activation takes the chevrons and the keypad is ignored
+    // while it lasts (the script's later lines happen inside the activation's waits).
+    bool incoming = false;
+    QString notice;
+    Scheduler::instance().after(4000 + 3000, [&] {
+        incoming = gate().m_Ext_act;
+        notice = game().CtrlMsgBox->Text();
+    });
+    ASSERT_TRUE(
+        play(dial({9, 6}) + QStringList{"click Btsg_test2", "wait 5000", "click GlyphPad1.Glyph(1)"}));
+    EXPECT_TRUE(incoming);
+    EXPECT_EQ(notice, QStringLiteral("Activation exterieur"));
+    EXPECT_FALSE(gate().m_Opened);
+    EXPECT_EQ(gate().m_Chevron, 0);
+    ASSERT_TRUE(play(dial({33})));
+    EXPECT_EQ(gate().m_Chevron, 0) << "chevron 3 cannot lock without 1 and 2";
+    EXPECT_FALSE(room().GlyphPad1->Ena());
+    ASSERT_TRUE(play({"click GlyphPad1.Engage", "wait 100"}));
+    expectReady();
+
+    // During a spin: the whole activation runs inside it, then the spin locks its chevron.
+    ASSERT_TRUE(play(dial({9, 6}) +
+                     QStringList{"click GlyphPad1.Glyph(33)", "wait 300", "click Btsg_test2", "wait 16000"}));
+    EXPECT_FALSE(gate().m_Ext_act);
+    EXPECT_EQ(gate().m_Chevron, 3);
+    EXPECT_TRUE(room().GlyphPad1->Ena());
+}
+
+TEST_F(GateScenario, AddressBookSlidesOutAndDialsTheHomeWorldByItself) {
+    openGateRoom();
+    ASSERT_TRUE(play({"click Image2", "wait 1000"}));
+    EXPECT_EQ(room().gauche->x(), 0);
+    ASSERT_TRUE(play({"dblclick GFTK(0)", "wait 15000"}));
+    EXPECT_EQ(room().gauche->x(), -527) << "the drawer slid shut";
+    EXPECT_TRUE(gate().m_Opened);
+    EXPECT_EQ(room().Controller().CurrentPlanet()->Code(), QStringLiteral("PJW-OQI"));
+    EXPECT_EQ(gateLines(), QStringList{"Vortex établi sur Varirav"});
+    EXPECT_EQ(room().GlyphPad1->keypad().Count(), 0) << "the keypad was bypassed";
+}
+
+TEST_F(GateScenario, EngageInTheSeventhSpinOrWhileAGlyphFliesAndTheBookOnAnOpenGateEndClean) {
+    openGateRoom();
+    const QImage cleanDevice = room().glyph_dhd->Picture();
+    ASSERT_TRUE(play(dial({9, 6, 33, 25, 27, 19}) + QStringList{"click GlyphPad1.Glyph(18)", "wait 300",
+                                                                "click GlyphPad1.Engage", "wait 3000"}));
+    EXPECT_EQ(gateLines(), QStringList{"Erreur, Chevron non engagé"}) << "no success without an open gate";
+    EXPECT_FALSE(heard("Horizon.wav"));
+    expectReady();
+
+    ASSERT_TRUE(play(dial({9, 6}) + QStringList{"click GlyphPad1.Glyph(33)", "wait 1400",
+                                                "click GlyphPad1.Engage", "wait 1000"}));
+    expectReady();
+    EXPECT_EQ(room().glyph_dhd->Picture(), cleanDevice) << "the glyph in flight was dropped";
+
+    // The book on an open wormhole closes it wholly first; its clock starts afresh.
+    ASSERT_TRUE(play(dialHome() + QStringList{"click GlyphPad1.Engage", "wait 600000", "click Image2",
+                                              "wait 1000", "dblclick GFTK(0)", "wait 15000"}));
+    EXPECT_TRUE(gate().m_Opened);
+    EXPECT_TRUE(heard("stop Sound\\Gate\\Horizon.wav"));
+    EXPECT_LT(room().horloge1->Time(), QStringLiteral("00:00:10"));
+    ASSERT_TRUE(play({"wait 1700000"}));
+    EXPECT_TRUE(gate().m_Opened) << "38 minutes count from the new wormhole";
+}
+
+} // namespace
+} // namespace ovs::test
