@@ -6,9 +6,9 @@
 namespace ovs {
 
 // A game timer on the scheduler's clock: interval in milliseconds, Enabled, a text Tag and a tick
-// event. Enabling a timer that already runs keeps its countdown; changing the interval of a running
-// timer starts a new countdown. A handler that is still running (inside a Pause) is never entered
-// again: ticks that fall due meanwhile are dropped.
+// event. Enabling a timer that already runs keeps its countdown, and so does writing the interval it
+// already has; a different interval starts a new countdown, and an interval of 0 never ticks. A handler that
+// is still running (inside a Pause) is never entered again: ticks that fall due meanwhile are dropped.
 class Timer : public QObject {
     Q_OBJECT
 public:

@@ -1,13 +1,14 @@
 #include "shell/MainScreenSelfDestruct.h"
 
+#include "energy/EnergieCite.h"
+#include "energy/PowerPlantPanel.h"
 #include "media/Sound.h"
 #include "shell/frmDemo.h"
 
 namespace ovs {
 
 bool MainScreenSelfDestruct::SelfDestructPowered() {
-    // The city's systems are not on this screen yet: the self-destruct system has no power.
-    return false;
+    return screen_.Energy->SelfDestructPowered();
 }
 
 void MainScreenSelfDestruct::ShowEnergyPanel() {
@@ -19,7 +20,7 @@ void MainScreenSelfDestruct::DisableInput() {
 }
 
 void MainScreenSelfDestruct::Active_Auto_Destruction() {
-    // The power plant is not on this screen yet: no generator to let run away.
+    screen_.Energy->EnergieCite->Active_Auto_Destruction();
 }
 
 void MainScreenSelfDestruct::PlayWav(const QString& cle, const QString& souscle) {

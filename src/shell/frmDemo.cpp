@@ -1,5 +1,6 @@
 #include "shell/frmDemo.h"
 
+#include "energy/PowerPlantPanel.h"
 #include "engine/KeyBoardControl.h"
 #include "gate/GateRoom.h"
 #include "media/Mod_Video.h"
@@ -16,6 +17,7 @@
 #include "shell/GameSettings.h"
 #include "shell/GameState.h"
 #include "shell/MainScreenLayout.h"
+#include "shell/MainScreenPower.h"
 #include "shell/MainScreenSelfDestruct.h"
 #include "shell/Module_Res.h"
 #include "shell/ReguleArtLayout.h"
@@ -125,6 +127,12 @@ frmDemo::frmDemo(QWidget* parent) : SceneForm(QStringLiteral("OVS:Le Jeu"), pare
     buildLog();
     buildFrames();
 
+    // From the plant's launch on, its 10 ms tick runs the city's power logic.
+    power_ = std::make_unique<MainScreenPower>(*this);
+    Energy->Wire(*power_);
+    Hooks.LaunchPowerPlant = [this] { Energy->LaunchPowerPlant(); };
+    Hooks.SwitchSystemsOn = [this] { Energy->SwitchSystemsOn(); };
+
     connect(KBC, &KeyBoardControl::KeyPress, this, &frmDemo::KBC_KeyPress);
 }
 
@@ -170,6 +178,7 @@ void frmDemo::buildPanels() {
 
     Research = new ResearchPanel(PicD3D);
     Hangar = new JumperPanel(PicJumper);
+    Energy = new PowerPlantPanel(Zarudiz);
     buildGateRoom();
 }
 
@@ -178,8 +187,8 @@ void frmDemo::buildGateRoom() {
     gate.sound = Sound;
     gate.DispLog = [this](const QString& text) { DispLog(text); };
     gate.cityMessage = [this](const QString& text) { CtrlMsgBox->setText(text); };
-    gate.shieldPowered = [this] { return !Hooks.ShieldSystemPowered || Hooks.ShieldSystemPowered(); };
-    gate.gatePowered = [this] { return !Hooks.GateSystemPowered || Hooks.GateSystemPowered(); };
+    gate.shieldPowered = [this] { return Energy->ShieldPowered(); };
+    gate.gatePowered = [this] { return Energy->GatePowered(); };
     Gate = new GateRoom(PicGate, std::move(gate), this);
     Hooks.UseSoftwareGate = [this] { Gate->UseSoftwareView(); };
     Hooks.PrepareAddressBook = [this] { Gate->PrepareAddressBook(); };

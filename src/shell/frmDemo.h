@@ -19,10 +19,12 @@ class CtrlMsgBox;
 class GateRoom;
 class Interupteur;
 class JumperPanel;
+class MainScreenPower;
 class KeyBoardControl;
 class LightUser;
 class MainScreenSelfDestruct;
 class PictureBox;
+class PowerPlantPanel;
 class ReadingTextBox;
 class ResearchPanel;
 class SelfDestruction;
@@ -50,10 +52,6 @@ struct PanelHooks {
     std::function<void()> ShieldKey;
     // "[Touche_BAS]": the keypad's engage handler with (false, 0).
     std::function<void()> EngageKey;
-    // Whether the shield system shows its green lamp (SysCtrl(1).LgtGreenS = 1), and whether the
-    // gate system is powered (SysCtrl(0)), asked by the gate room; unset, both are powered.
-    std::function<bool()> ShieldSystemPowered;
-    std::function<bool()> GateSystemPowered;
 };
 
 // The main screen, "OVS:Le Jeu": six panels of the city in one place, the column of buttons that
@@ -114,6 +112,8 @@ public:
     QLabel* LblBientot = nullptr;
     ResearchPanel* Research = nullptr;
     JumperPanel* Hangar = nullptr;
+    // The city's power plant on Zarudiz: generators, energy bar and the three city systems.
+    PowerPlantPanel* Energy = nullptr;
     // The gate control room on PicGate: the gate GATE, the keypad GlyphPad1, the dial device, the
     // clock, the address book and the dialling controller, which holds the current planet.
     GateRoom* Gate = nullptr;
@@ -163,6 +163,8 @@ private:
 
     EventLog log_;
     std::array<PictureBox*, 6> panels_{};
+    // What the city's power logic reaches on this screen.
+    std::unique_ptr<MainScreenPower> power_;
     QPointer<QWidget> loadingScreen_;
     bool endingStarted_ = false;
     // What the self-destruct console reaches on this screen.

@@ -1,6 +1,11 @@
 // The pictures and videos that the build writes into the game folder, as the game will read them.
 // A fault here would otherwise show only as a duller game: a control drawing its plain stand-in, a
 // video that ends at once.
+#include "energy/Energi.h"
+#include "energy/JaugeOVS.h"
+#include "energy/SystemControl.h"
+#include "energy/ViewsGene.h"
+#include "energy/ZarudizLayout.h"
 #include "media/VideoLayout.h"
 #include "research/ResearchLayout.h"
 #include "runtime/Paths.h"
@@ -63,6 +68,12 @@ const Picture Pictures[] = {
     {"Interface\\Video\\PicOn.png", VideoLayout::Frame},
     {"Interface\\Video\\PicOff.png", VideoLayout::Frame},
     {"Interface\\Video\\PicSur.png", VideoLayout::Frame},
+    {"Interface\\Energie\\Cadre%1.png", JaugeOVS::FrameSize, 1, 2},
+    {"Interface\\Energie\\Curseur.png", JaugeOVS::CursorSize},
+    {"Interface\\Energie\\Img%1.png", {ViewsGene::Size, ViewsGene::Size}, 0, GeneratorIndicator::Frames - 1},
+    {"Interface\\Energie\\Power.png", Energi::GlassSize},
+    {"Interface\\Energie\\Systeme.png", SystemControl::PlateSize},
+    {ZarudizLayout::Background, ZarudizLayout::Panel},
     {MainScreenLayout::ScenePicture, MainScreenLayout::Scene},
     {"Interface\\Panels\\PicGate.png", MainScreenLayout::Panels.size()},
     {ReguleArtLayout::Background, MainScreenLayout::Panels.size()},

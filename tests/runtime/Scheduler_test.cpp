@@ -55,6 +55,11 @@ TEST_F(SchedulerTest, ReArmingARunningTimerKeepsItsCountdownButANewIntervalResta
     timer.setInterval(50); // at 120: next tick at 170
     Pause(60);
     EXPECT_EQ(ticks, (std::vector<qint64>{100, 170}));
+    for (int i = 0; i < 10; ++i) { // the same interval written every 10 ms changes nothing
+        timer.setInterval(50);
+        Pause(10);
+    }
+    EXPECT_EQ(ticks, (std::vector<qint64>{100, 170, 220, 270}));
 }
 
 TEST_F(SchedulerTest, HandlerWaitingInsideItsTickIsNotReEnteredAndOtherTimersRunMeanwhile) {

@@ -1,3 +1,5 @@
+#include "energy/Energi.h"
+#include "energy/PowerPlantPanel.h"
 #include "gate/AddressBookDrawer.h"
 #include "gate/GateRoom.h"
 #include "gate/GateSoftwareView.h"
@@ -212,6 +214,62 @@ TEST_F(GateScenario, EngageInTheSeventhSpinOrWhileAGlyphFliesAndTheBookOnAnOpenG
     EXPECT_LT(room().horloge1->Time(), QStringLiteral("00:00:10"));
     ASSERT_TRUE(play({"wait 1700000"}));
     EXPECT_TRUE(gate().m_Opened) << "38 minutes count from the new wormhole";
+}
+
+// The gate room follows the city's power. The player researches the plant and the shield, brings
+// the plant down to the 4 that the gate and its shield draw, raises the shield and opens a wormhole;
+// then one more generator runs down and the city shuts both systems off.
+TEST_F(GateScenario, AnUnpoweredGateTakesNoGlyphAndAShieldWithoutPowerComesDown) {
+    openGateRoom();
+    // Activities 15, 95, 0, 70, 0: outputs 180, 4 available.
+    ASSERT_TRUE(play({"key Touche_F5", "select LstAmelio AG0111", "click BntAmelio", "wait 1000",
+                      "select LstAmelio AC0112", "click BntAmelio", "wait 1500", "select LstAmelio AG010",
+                      "click BntAmelio", "wait 2500", "key Touche_F2", "click Generateur_Zarudiz(0) 20 136",
+                      "click Generateur_Zarudiz(2) 20 150", "click Generateur_Zarudiz(4) 20 150",
+                      "wait 12000", "click bouton2", "click GlyphPad1.Shield", "wait 500"}));
+    PowerPlantPanel& energy = *game().Energy;
+    ASSERT_EQ(energy.Power->Energie(), 4);
+    ASSERT_TRUE(energy.GatePowered() && energy.ShieldPowered());
+    ASSERT_TRUE(gate().Bouclier());
+    ASSERT_TRUE(play(dialHome() + QStringList{"click GlyphPad1.Engage", "wait 1000"}));
+    ASSERT_TRUE(gate().m_Opened);
+
+    // Generator 1 stopped: 3 available, below the 4 of the two primary systems.
+    ASSERT_TRUE(play(
+        {"key Touche_F2", "click Generateur_Zarudiz(1) 20 150", "wait 1500", "click bouton2", "wait 100"}));
+    EXPECT_FALSE(energy.GatePowered() || energy.ShieldPowered());
+    EXPECT_FALSE(room().GlyphPad1->Ena());
+    EXPECT_FALSE(gate().Bouclier());
+    EXPECT_FALSE(room().GateView->Scene().shield);
+    EXPECT_TRUE(room().GlyphPad1->Shi()) << "the Shield key offers to raise it again";
+    EXPECT_TRUE(gate().m_Opened) << "the wormhole holds; Engage still closes it";
+
+    // Without power the shield stays down; Engage closes the wormhole and the keypad still takes
+    // no glyph.
+    ASSERT_TRUE(play({"click GlyphPad1.Shield", "wait 100", "click GlyphPad1.Engage", "wait 500"}));
+    EXPECT_FALSE(gate().Bouclier());
+    EXPECT_EQ(room().CtrlMsgBoxGate->Text(), QStringLiteral("Bouclier hors tension"));
+    EXPECT_FALSE(gate().m_Opened);
+    EXPECT_FALSE(room().GlyphPad1->Ena());
+    ASSERT_TRUE(play(dial({9})));
+    EXPECT_EQ(gate().m_Chevron, 0) << "no glyph on an unpowered gate";
+
+    // Generator 1 back at 95 (ten seconds to climb) and both systems switched on: the keypad and
+    // the shield answer again.
+    ASSERT_TRUE(
+        play({"key Touche_F2", "click Generateur_Zarudiz(1) 20 84", "wait 10000", "click SysCtrl(0)",
+              "click SysCtrl(1)", "wait 100", "click bouton2", "click GlyphPad1.Shield", "wait 100"}));
+    EXPECT_TRUE(room().GlyphPad1->Ena());
+    EXPECT_TRUE(gate().Bouclier());
+    EXPECT_FALSE(room().GlyphPad1->Shi());
+
+    // The power goes while a chevron spins: the chevron locks, but the end of the spin leaves the
+    // keypad of the unpowered gate off.
+    ASSERT_TRUE(play({"click GlyphPad1.Glyph(9)", "wait 300", "key Touche_F2",
+                      "click Generateur_Zarudiz(1) 20 150", "wait 3000", "click bouton2"}));
+    EXPECT_EQ(gate().m_Chevron, 1);
+    EXPECT_FALSE(room().GlyphPad1->Ena());
+    EXPECT_FALSE(gate().Bouclier());
 }
 
 } // namespace
