@@ -2,6 +2,7 @@
 #include "media/FrmVideo.h"
 #include "media/Mod_Video.h"
 #include "research/AmelioSupport.h"
+#include "runtime/Scheduler.h"
 #include "runtime/mod_dodo.h"
 #include "selfdestruct/SelfDestruction.h"
 #include "shell/GameState.h"
@@ -75,6 +76,25 @@ TEST_F(MainScreenSelfDestructTest, TheEndingVideoIsCutAfterSixteenSeconds) {
     EXPECT_THROW(demo->FIN_AVEC_AUTODESTRUCTION(), ProgramEnded);
     EXPECT_EQ(GetTickCount(), 16000);
     EXPECT_EQ(program.ends, 1);
+    delete Mod_Video::VideoForm();
+}
+
+TEST_F(MainScreenSelfDestructTest, ASecondEndingAskedWhileTheVideoPlaysIsRefused) {
+    ScriptedVideos videos;
+    videos.endAfterMs = 5000;
+    // The power plant keeps ticking during the video and may ask for the ending again.
+    int asked = 0;
+    Scheduler::instance().after(1000, [&] {
+        ++asked;
+        demo->FIN_AVEC_AUTODESTRUCTION();
+    });
+    EXPECT_THROW(demo->FIN_AVEC_AUTODESTRUCTION(), ProgramEnded);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(GetTickCount(), 5000) << "the first ending ran its video to the end";
+    EXPECT_EQ(videos.log.filter(QStringLiteral("auto.avi")).size(), 1);
+    EXPECT_EQ(program.ends, 1);
+    EXPECT_FALSE(demo->isVisible());
+    EXPECT_FALSE(folder.exists("Save/Alpha")) << "nothing saved";
     delete Mod_Video::VideoForm();
 }
 
