@@ -158,10 +158,13 @@ TEST_F(WholeGame, FromANewPlayerToTheCitysEnd) {
     EXPECT_EQ(heard("SelfDestruct"), 6);
 
     // At zero the generators run away on the energy panel and the city's end plays.
+    ASSERT_TRUE(playPhase("Meltdown"));
+    ASSERT_TRUE(console.MeltdownStarted());
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(shownPanel(), game().Zarudiz);
+    EXPECT_FALSE(game().isEnabled()) << "the screen takes no more input";
     ASSERT_TRUE(playPhase("ToTheEnd"));
     EXPECT_TRUE(ended);
-    EXPECT_TRUE(console.MeltdownStarted());
-    EXPECT_FALSE(game().Zarudiz->isHidden()) << "the energy panel, behind the ending";
     EXPECT_EQ(energy.Power->Energie(), 101);
     EXPECT_FALSE(game().isVisible());
     EXPECT_EQ(videos.log.filter(QStringLiteral("auto.avi")).size(), 1);
