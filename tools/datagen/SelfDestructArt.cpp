@@ -19,8 +19,6 @@ using namespace datagen::art;
 using namespace ovs::SelfDestructLayout;
 
 const QColor Ember(255, 70, 50);
-const QColor DimRed(120, 26, 22);
-const QColor Rim(46, 180, 210);
 const QColor Soft(30, 120, 145);
 
 // Yellow-black would clash with the sea: the city marks its danger in red and black.
