@@ -11,8 +11,6 @@
 #include "support/RecordingSounds.h"
 #include "widgets/CtrlMsgBox.h"
 
-#include <QDirIterator>
-
 namespace ovs::test {
 namespace {
 
@@ -22,17 +20,7 @@ class GateScenario : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        for (const char* folderName : {"Planet", "Sound/Gate", "Sound/System"}) {
-            QDirIterator files(QStringLiteral(OVS_GAME_DIR "/") + QLatin1String(folderName), QDir::Files);
-            while (files.hasNext()) {
-                QFile file(files.next());
-                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                folder.write(QLatin1String(folderName) + '/' + files.fileInfo().fileName(), file.readAll());
-            }
-        }
-        QFile soundList(QStringLiteral(OVS_GAME_DIR "/Config/Sound.ovss"));
-        ASSERT_TRUE(soundList.open(QIODevice::ReadOnly));
-        folder.write("Config/Sound.ovss", soundList.readAll());
+        useShippedFiles({"Planet", "Sound/Gate", "Sound/System"});
     }
 
     // From the roster to the gate room, shown; drawn by the OpenGL view unless the player ticks
