@@ -92,6 +92,7 @@ void GateFrameEveryLayer(benchmark::State& state) {
     gate.Opening();
     gate.RaiseShield();
     GateSoftwareView view(gate);
+    view.show(); // a hidden view would compose nothing
     int frame = 0;
     for (int i = 1; i <= GateDevice::VortexFrames; ++i) { // every picture read once beforehand
         gate.m_VortexFrame = i;

@@ -131,11 +131,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt and ALSA libraries come from what the game links; the rest it loads by name: GStreamer's
-# plugins for the videos, the fonts its screens use, the French buttons of Qt's boxes.
+# plugins for the videos, the fonts its screens use; recommended, the French buttons of Qt's boxes,
+# the sound on machines without a sound server, the drivers of the accelerated gate view and Qt's
+# TGA plugin for the gate's textures (the game reads them itself without it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-jura, fonts-dseg, fonts-liberation, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, gstreamer1.0-alsa, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, gstreamer1.0-alsa, libgl1-mesa-dri, qt6-image-formats-plugins")
 # What a Debian package carries beside the game: its manual page, copyright and history.
 configure_file(${PROJECT_SOURCE_DIR}/data/desktop/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/data/desktop/ovs.6 ${CMAKE_BINARY_DIR}/debian/ovs.6 COPYONLY)

@@ -1,3 +1,4 @@
+#include "engine/BromEngineGL.h"
 #include "media/AlsaMixer.h"
 #include "media/MediaBackend.h"
 #include "media/QtSoundDevice.h"
@@ -79,6 +80,7 @@ void installPlatform() {
     ovs::Seam<ovs::SoundDevice>::install(ovs::MakeQtSoundDevice());
     ovs::Seam<ovs::VideoPlayers>::install(ovs::MakeQtVideoPlayers());
     ovs::Seam<ovs::Mixer>::install(ovs::MakeAlsaMixer());
+    ovs::Seam<ovs::BromGraphics>::install(ovs::MakeOpenGLBromEngine());
     ovs::Seam<ovs::DisplaySettings>::install(ovs::MakeDesktopDisplay());
 }
 

@@ -1,5 +1,6 @@
 #include "gate/GateRoom.h"
 
+#include "engine/GateD2D.h"
 #include "gate/AddressBookDrawer.h"
 #include "gate/CartoucheOBV.h"
 #include "gate/GatePanelLayout.h"
@@ -58,6 +59,13 @@ GateRoom::GateRoom(PictureBox* PicGate, GateRoomHooks hooks, QObject* parent)
     GateView->setObjectName(QStringLiteral("GATE"));
     GateView->setGeometry(L::GateView);
 
+    // The accelerated view lies over the software view, at the same place; the gate device tells both.
+    GateD2D = new ovs::GateD2D(PicGate);
+    GateD2D->setGeometry(L::GateView);
+    GATE.addView(GateD2D);
+    connect(GateD2D, &QObject::destroyed, this,
+            [this, view = static_cast<ovs::GateView*>(GateD2D)] { GATE.removeView(view); });
+
     glyph_dhd = new GlyphDhd(PicGate);
     glyph_dhd->setObjectName(QStringLiteral("glyph_dhd"));
     glyph_dhd->move(L::DialDevice.topLeft());
@@ -108,7 +116,20 @@ GateRoom::GateRoom(PictureBox* PicGate, GateRoomHooks hooks, QObject* parent)
 
 GateRoom::~GateRoom() = default;
 
+bool GateRoom::StartAcceleratedView() {
+    return GateD2D->Init();
+}
+
+void GateRoom::UseAcceleratedView(bool doubleRender) {
+    GateD2D->SetTimer(true);
+    GateD2D->SetDoubleRender(doubleRender);
+    GateD2D->StartCalcul();
+    GateD2D->Clear();
+    GateView->setEnabled(false);
+}
+
 void GateRoom::UseSoftwareView() {
+    GateD2D->hide();
     GateView->setEnabled(true);
 }
 

@@ -13,6 +13,7 @@ namespace ovs {
 
 class AddressBookDrawer;
 class Bouton;
+class GateD2D;
 class CtrlMsgBox;
 class GateSoftwareView;
 class GlyphDhd;
@@ -47,7 +48,12 @@ public:
     GateRoom(PictureBox* PicGate, GateRoomHooks hooks, QObject* parent = nullptr);
     ~GateRoom() override;
 
-    // Loading: the software view draws the gate (GATE enabled).
+    // Loading, "Lancement DirectX (Direct3D)": starts the accelerated view GateD2D; true when it runs.
+    bool StartAcceleratedView();
+    // Loading: the accelerated view draws the gate (its frame timers on, DoubleRender as asked, one
+    // frame with everything lit, then all out) and the software view GATE stops.
+    void UseAcceleratedView(bool doubleRender);
+    // Loading: the software view draws the gate (GATE enabled) and GateD2D is hidden.
     void UseSoftwareView();
     // Loading: the drawer folded away and the home address "Varirav" in GFTK(0).
     void PrepareAddressBook();
@@ -58,6 +64,7 @@ public:
 
     GateDevice GATE;
     GateSoftwareView* GateView = nullptr;
+    ovs::GateD2D* GateD2D = nullptr;
     GlyphPad* GlyphPad1 = nullptr;
     GlyphDhd* glyph_dhd = nullptr;
     HORLOGE* horloge1 = nullptr;

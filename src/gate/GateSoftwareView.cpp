@@ -76,14 +76,23 @@ GateSoftwareView::GateSoftwareView(GateDevice& gate, QWidget* parent)
     connect(&Tmr_Gate, &Timer::tick, this, &GateSoftwareView::drawFrame);
     setEnabled(false);
     // The gate at rest until frames are drawn.
-    compose(shown_);
+    compose();
 }
 
 void GateSoftwareView::drawFrame() {
     const GateScene scene = counter_.frame(gate_, GetTickCount(), fpsSwitch_.On());
     if (scene == shown_) return;
-    compose(scene);
+    shown_ = scene;
+    pictureBehind_ = true;
+    // Behind another panel the wormhole may run for 38 minutes: nothing to compose till it shows.
+    if (!isVisible()) return;
+    compose();
     update();
+}
+
+const QImage& GateSoftwareView::Picture() {
+    compose();
+    return picture_;
 }
 
 const QImage& GateSoftwareView::picture(const QString& file, bool keyedWhite) {
@@ -112,8 +121,10 @@ const QImage& GateSoftwareView::shield() {
     return shield_;
 }
 
-void GateSoftwareView::compose(const GateScene& scene) {
-    shown_ = scene;
+void GateSoftwareView::compose() {
+    if (!pictureBehind_) return;
+    pictureBehind_ = false;
+    const GateScene& scene = shown_;
     ++compositions_;
     if (picture_.isNull()) picture_ = QImage(Size, Size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&picture_);
@@ -137,6 +148,7 @@ void GateSoftwareView::compose(const GateScene& scene) {
 }
 
 void GateSoftwareView::paintEvent(QPaintEvent*) {
+    compose();
     QPainter p(this);
     p.drawImage(0, 0, picture_);
 }

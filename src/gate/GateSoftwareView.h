@@ -16,8 +16,9 @@ class GateDevice;
 // The gate drawn from prepared pictures, the control GATE when the accelerated view is not used:
 // the ring frame of the ring's position, the locked chevrons' overlays, the open wormhole, the
 // shield, the frame rate and the error message. Every 10 ms it works out what the gate shows;
-// only when that changed does it compose a new picture and repaint. Pictures are read once, on
-// first use, and kept.
+// only when that changed, and the view is on screen, does it compose a new picture and repaint (a
+// hidden view composes when it is painted or its picture is asked for). Pictures are read once,
+// on first use, and kept.
 class GateSoftwareView : public OwnEnabled<QWidget> {
     Q_OBJECT
 public:
@@ -34,11 +35,11 @@ public:
     void drawFrame();
 
     const GateScene& Scene() const { return shown_; }
-    // The picture shown.
-    const QImage& Picture() const { return picture_; }
+    // The picture of what the gate shows.
+    const QImage& Picture();
     // Frames drawn in the last measured second.
     int Fps() const { return counter_.Fps(); }
-    // Pictures composed so far: one per change of what the gate shows.
+    // Pictures composed so far: at most one per change of what the gate shows.
     int Compositions() const { return compositions_; }
 
 protected:
@@ -46,7 +47,8 @@ protected:
     void enabledChanged() override { Tmr_Gate.setEnabled(Enabled()); }
 
 private:
-    void compose(const GateScene& scene);
+    // Composes the picture of shown_ when it is behind it.
+    void compose();
     const QImage& picture(const QString& file, bool keyedWhite);
     const QImage& shield();
 
@@ -56,6 +58,7 @@ private:
     FrameRateSwitch fpsSwitch_;
     GateScene shown_;
     QImage picture_;
+    bool pictureBehind_ = true;
     QHash<QString, QImage> pictures_;
     QImage shield_;
     bool shieldRead_ = false;

@@ -121,4 +121,16 @@ std::optional<Error> Parse(const QString& text, Script& script) {
     return std::nullopt;
 }
 
+QList<Phase> Phases(const QString& text) {
+    QList<Phase> phases;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (line.startsWith(QStringLiteral("## ")))
+            phases.append({line.mid(3).trimmed(), {}});
+        else if (!phases.isEmpty())
+            phases.last().lines << line; // as written: a typed text keeps its blanks
+    }
+    return phases;
+}
+
 } // namespace ovs::ScriptPlay

@@ -40,4 +40,13 @@ struct Error {
 // error naming it.
 std::optional<Error> Parse(const QString& text, Script& script);
 
+// A part of a longer script, started by a line "## Name" (a comment to Parse).
+struct Phase {
+    QString name;
+    QStringList lines;
+};
+
+// Splits a script at its "## Name" lines; lines before the first such line are dropped.
+QList<Phase> Phases(const QString& text);
+
 } // namespace ovs::ScriptPlay

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPointer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,7 +23,9 @@ namespace {
 
 using ScriptPlay::Command;
 
-// How far the virtual clock moves between two looks at the script.
+// How far the virtual clock moves at least between two looks at the script; it moves at once to the
+// script's next action when that is further, so a long `wait` costs no more than the game's own
+// timers.
 constexpr qint64 DriveSliceMs = 10;
 
 template <class Form> Form* showingForm() {
@@ -52,8 +55,9 @@ void ScriptRunner::Start() {
 
 int ScriptRunner::RunVirtualClock() {
     try {
+        Scheduler& scheduler = Scheduler::instance();
         while (!finished_)
-            Scheduler::instance().wait(DriveSliceMs);
+            scheduler.wait(std::max(DriveSliceMs, nextActionAt_ - scheduler.now()));
     } catch (const ProgramEnded&) {
         gameEnded_ = true;
     }
@@ -63,6 +67,7 @@ int ScriptRunner::RunVirtualClock() {
 void ScriptRunner::performFrom(std::size_t index) {
     Scheduler& scheduler = Scheduler::instance();
     const auto continueAt = [&](qint64 when, std::size_t next) {
+        nextActionAt_ = when;
         scheduler.at(when, [self = QPointer<ScriptRunner>(this), next] {
             if (self) self->performFrom(next);
         });

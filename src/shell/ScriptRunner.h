@@ -67,6 +67,7 @@ private:
     bool exitOnError_ = true;
     bool finished_ = false;
     int currentLine_ = 0;
+    qint64 nextActionAt_ = 0; // on the game clock
     bool gameEnded_ = false;
     std::optional<ScriptError> error_;
     ControlFinder finder_;

@@ -12,11 +12,13 @@
 #include "runtime/Program.h"
 #include "runtime/Timer.h"
 #include "runtime/mod_dodo.h"
+#include "selfdestruct/SelfDestruction.h"
 #include "shell/CheatConsole.h"
 #include "shell/GameSettings.h"
 #include "shell/GameState.h"
 #include "shell/MainScreenLayout.h"
 #include "shell/MainScreenPower.h"
+#include "shell/MainScreenSelfDestruct.h"
 #include "shell/Module_Res.h"
 #include "shell/ReguleArtLayout.h"
 #include "stock/CityStock.h"
@@ -147,7 +149,6 @@ void frmDemo::buildPanels() {
         {PictureReguleEnergie, "PictureReguleEnergie", "Régulation des stocks"},
         {PicJumper, "PicJumper", "Hangar des Rerava Vodudi"},
         {PicD3D, "PicD3D", "Améliorations"},
-        {SelfDestruction, "SelfDestruction", "Auto-destruction"},
     };
     int k = 0;
     for (const auto& [panel, name, title] : panels) {
@@ -161,6 +162,12 @@ void frmDemo::buildPanels() {
         panel->hide();
         panels_[k++] = panel;
     }
+    // The self-destruct console is a panel of its own, with its picture and its code display.
+    selfDestructHost_ = std::make_unique<MainScreenSelfDestruct>(*this);
+    SelfDestruction = new ovs::SelfDestruction(*selfDestructHost_, Scene());
+    SelfDestruction->setGeometry(Layout::Panels);
+    SelfDestruction->hide();
+    panels_[k] = SelfDestruction;
 
     LblRegule = label(PictureReguleEnergie, "LblRegule", QStringLiteral("Régulation des stocks"),
                       ReguleArtLayout::Title, GameFont(QStringLiteral("Neuropol X Free"), 20.25, true),
@@ -183,6 +190,8 @@ void frmDemo::buildGateRoom() {
     gate.shieldPowered = [this] { return Energy->ShieldPowered(); };
     gate.gatePowered = [this] { return Energy->GatePowered(); };
     Gate = new GateRoom(PicGate, std::move(gate), this);
+    Hooks.StartGateView = [this] { return Gate->StartAcceleratedView(); };
+    Hooks.UseGateView = [this](bool doubleRender) { Gate->UseAcceleratedView(doubleRender); };
     Hooks.UseSoftwareGate = [this] { Gate->UseSoftwareView(); };
     Hooks.PrepareAddressBook = [this] { Gate->PrepareAddressBook(); };
     Hooks.ShieldKey = [this] { Gate->ShieldKey(); };
@@ -292,6 +301,11 @@ void frmDemo::FIN_AVEC_AUTODESTRUCTION() {
     EndProgram();
 }
 
+void frmDemo::DisableInput() {
+    inputOff_ = true;
+    setEnabled(false);
+}
+
 void frmDemo::ShowPanel(QWidget* panel) {
     for (PictureBox* each : panels_)
         each->setVisible(each == panel);
@@ -343,10 +357,11 @@ void frmDemo::QuitGame() {
 
 void frmDemo::closeEvent(QCloseEvent* event) {
     event->ignore();
-    QuitGame();
+    if (!inputOff_) QuitGame();
 }
 
 void frmDemo::KBC_KeyPress(const QString& keys) {
+    if (inputOff_) return;
     const QString key = keys.trimmed();
     const auto run = [](const std::function<void()>& hook) {
         if (hook) hook();

@@ -22,10 +22,12 @@ class JumperPanel;
 class MainScreenPower;
 class KeyBoardControl;
 class LightUser;
+class MainScreenSelfDestruct;
 class PictureBox;
 class PowerPlantPanel;
 class ReadingTextBox;
 class ResearchPanel;
+class SelfDestruction;
 class Sound;
 class Volume;
 
@@ -70,6 +72,9 @@ public:
     // The ending after a completed self-destruct: the ending video, then the end without saving.
     // Asked again while the video plays, it does nothing.
     void FIN_AVEC_AUTODESTRUCTION();
+    // The self-destruct's meltdown: the screen takes no more input, its keyboard commands and the
+    // desktop's close included, so that nothing can save the game the city has lost.
+    void DisableInput();
 
     // Shows `panel` and hides the five others.
     void ShowPanel(QWidget* panel);
@@ -101,7 +106,7 @@ public:
     PictureBox* PictureReguleEnergie = nullptr;
     PictureBox* PicJumper = nullptr;
     PictureBox* PicD3D = nullptr;
-    PictureBox* SelfDestruction = nullptr;
+    ovs::SelfDestruction* SelfDestruction = nullptr;
     // What they hold so far.
     QLabel* LblRegule = nullptr;
     QLabel* LblBientot = nullptr;
@@ -162,6 +167,9 @@ private:
     std::unique_ptr<MainScreenPower> power_;
     QPointer<QWidget> loadingScreen_;
     bool endingStarted_ = false;
+    // What the self-destruct console reaches on this screen.
+    std::unique_ptr<MainScreenSelfDestruct> selfDestructHost_;
+    bool inputOff_ = false;
 };
 
 } // namespace ovs

@@ -1,6 +1,8 @@
 #include "engine/TgaFile.h"
 #include "support/QtPrinters.h"
 
+#include <QDirIterator>
+#include <QImageReader>
 #include <gtest/gtest.h>
 
 namespace ovs {
@@ -61,6 +63,22 @@ TEST(TgaFileTest, RefusesWhatItCannotRead) {
     };
     for (const auto& c : cases)
         EXPECT_TRUE(DecodeTga(c.file).isNull()) << c.what;
+}
+
+TEST(TgaFileTest, TheGameTexturesReadTheSameThroughQtsOwnReader) {
+    ASSERT_TRUE(QImageReader::supportedImageFormats().contains("tga")) << "qt6-image-formats-plugins";
+    int files = 0;
+    QDirIterator it(QStringLiteral(OVS_GAME_DIR "/OrbaLune"), {QStringLiteral("*.tga")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QImage ours = ReadTga(path);
+        const QImage qts = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(ours.isNull()) << path.toStdString();
+        EXPECT_EQ(qts, ours) << path.toStdString();
+        ++files;
+    }
+    EXPECT_EQ(files, 3 + 9 + 37);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "research/ResearchLayout.h"
 #include "runtime/Paths.h"
 #include "runtime/Twips.h"
+#include "selfdestruct/SelfDestructLayout.h"
 #include "shell/MainScreenLayout.h"
 #include "shell/ReguleArtLayout.h"
 #include "shell/RosterLayout.h"
@@ -79,6 +80,10 @@ const Picture Pictures[] = {
     {SplashArtLayout::PicturePattern, SplashArtLayout::Picture, 0, SplashArtLayout::PictureCount - 1},
     {ResearchLayout::Background, ResearchLayout::Panel},
     {JumperLayout::Background, JumperLayout::Panel},
+    {SelfDestructLayout::Background, SelfDestructLayout::Panel},
+    {SelfDestructLayout::CountdownPicture, SelfDestructLayout::Countdown.size()},
+    {SelfDestructLayout::CursorPicture, SelfDestructLayout::Cursor},
+    {SelfDestructLayout::SquarePicture, SelfDestructLayout::Square},
     {"lostcity\\TLC (%1).ovs",
      {CityTurnButon::FrameWidth, CityTurnButon::FrameHeight},
      0,

@@ -75,6 +75,7 @@ TEST(GateSoftwareView, ComposesOnlyWhenWhatItShowsChangesAndSeesTheFrameRateSwit
     test::GameFolder folder;
     GateDevice gate;
     GateSoftwareView view(gate);
+    view.show(); // a hidden view composes nothing till asked
     view.setEnabled(true);
     Pause(50);
     const int atRest = view.Compositions();
@@ -97,6 +98,13 @@ TEST(GateSoftwareView, ComposesOnlyWhenWhatItShowsChangesAndSeesTheFrameRateSwit
     const int stopped = view.Compositions();
     Pause(1000);
     EXPECT_EQ(view.Compositions(), stopped) << "no frames while disabled";
+
+    view.hide();
+    view.setEnabled(true);
+    Pause(1000);
+    EXPECT_EQ(view.Compositions(), stopped) << "hidden, it composes nothing";
+    view.Picture();
+    EXPECT_EQ(view.Compositions(), stopped + 1) << "but its picture is there when asked";
 }
 
 TEST(GlyphPad, KeysReadInRowsAndAPressedKeyShowsLitAndStaysDown) {

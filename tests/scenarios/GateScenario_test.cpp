@@ -1,5 +1,6 @@
 #include "energy/Energi.h"
 #include "energy/PowerPlantPanel.h"
+#include "engine/GateD2D.h"
 #include "gate/AddressBookDrawer.h"
 #include "gate/GateRoom.h"
 #include "gate/GateSoftwareView.h"
@@ -10,8 +11,6 @@
 #include "support/RecordingSounds.h"
 #include "widgets/CtrlMsgBox.h"
 
-#include <QDirIterator>
-
 namespace ovs::test {
 namespace {
 
@@ -21,24 +20,22 @@ class GateScenario : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        for (const char* folderName : {"Planet", "Sound/Gate", "Sound/System"}) {
-            QDirIterator files(QStringLiteral(OVS_GAME_DIR "/") + QLatin1String(folderName), QDir::Files);
-            while (files.hasNext()) {
-                QFile file(files.next());
-                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                folder.write(QLatin1String(folderName) + '/' + files.fileInfo().fileName(), file.readAll());
-            }
-        }
-        QFile soundList(QStringLiteral(OVS_GAME_DIR "/Config/Sound.ovss"));
-        ASSERT_TRUE(soundList.open(QIODevice::ReadOnly));
-        folder.write("Config/Sound.ovss", soundList.readAll());
+        useShippedFiles({"Planet", "Sound/Gate", "Sound/System"});
     }
 
-    // From the roster to the gate room, shown.
-    void openGateRoom() {
+    // From the roster to the gate room, shown; drawn by the OpenGL view unless the player ticks
+    // "Logiciel" (and then reads the loading's warning).
+    void openGateRoom(bool software = false) {
         startProgram();
-        ASSERT_TRUE(play(NewPlayerAlphaLaunched + GateRoomResearchedWithTheCheat));
+        QStringList launch = NewPlayerAlphaLaunched;
+        if (software) {
+            const qsizetype select = launch.indexOf(QStringLiteral("select LstPlayer Alpha"));
+            launch.insert(select, QStringLiteral("answer OK"));
+            launch.insert(select, QStringLiteral("click LOGGate 8 10")); // on its box
+        }
+        ASSERT_TRUE(play(launch + GateRoomResearchedWithTheCheat));
         ASSERT_EQ(shownPanel(), game().PicGate);
+        ASSERT_EQ(room().GateView->Enabled(), software);
     }
 
     // A click on each glyph key, with time for its chevron to lock and its glyph to land.
@@ -85,14 +82,14 @@ TEST_F(GateScenario, HomeAddressDialledGlyphByGlyphOpensAndClosesByEngageAndByTh
     openGateRoom();
     ASSERT_TRUE(play(dialHome()));
     EXPECT_EQ(gate().m_Chevron, 9);
-    EXPECT_EQ(room().GateView->Scene().chevronOverlays, 7) << "the software view shows the seven chevrons";
+    EXPECT_EQ(room().GateD2D->State().look().chevrons.count(), 7) << "the OpenGL view lights seven chevrons";
     EXPECT_EQ(room().glyph_dhd->device().Count(), 7)
         << "six glyphs in their slots, the seventh in the centre";
     EXPECT_FALSE(room().GlyphPad1->Ena());
 
     ASSERT_TRUE(play({"click GlyphPad1.Engage", "wait 3000"}));
     EXPECT_TRUE(gate().m_Opened);
-    EXPECT_GT(room().GateView->Scene().vortexFrame, 0);
+    EXPECT_GT(room().GateD2D->State().look().vortexColumn, 0) << "the OpenGL view shows the water";
     EXPECT_EQ(gateLines(), QStringList{"Vortex établi sur Varirav"});
     EXPECT_EQ(room().horloge1->Time(), QStringLiteral("00:00:03"));
     EXPECT_TRUE(heard("start Sound\\Gate\\Open.wav"));
@@ -126,7 +123,7 @@ TEST_F(GateScenario, WormholeClosesByItselfInTheTickThatShows38MinutesAfter49Day
 }
 
 TEST_F(GateScenario, UnknownAddressAndLockedPlanetFailAndResetButThreeGlyphsResetSilently) {
-    openGateRoom();
+    openGateRoom(true); // the message shows on the software view
     ASSERT_TRUE(play(dial({9, 6, 33}) + QStringList{"click GlyphPad1.Engage", "wait 100"}));
     EXPECT_TRUE(gateLines().isEmpty());
     EXPECT_EQ(gate().m_MsgTicks, 0);
@@ -240,7 +237,7 @@ TEST_F(GateScenario, AnUnpoweredGateTakesNoGlyphAndAShieldWithoutPowerComesDown)
     EXPECT_FALSE(energy.GatePowered() || energy.ShieldPowered());
     EXPECT_FALSE(room().GlyphPad1->Ena());
     EXPECT_FALSE(gate().Bouclier());
-    EXPECT_FALSE(room().GateView->Scene().shield);
+    EXPECT_FALSE(room().GateD2D->pShield()) << "the OpenGL view fades the shield out";
     EXPECT_TRUE(room().GlyphPad1->Shi()) << "the Shield key offers to raise it again";
     EXPECT_TRUE(gate().m_Opened) << "the wormhole holds; Engage still closes it";
 

@@ -3,6 +3,7 @@
 #include "engine/BromKeyboard.h"
 #include "research/Mod_Amelio.h"
 #include "runtime/Scheduler.h"
+#include "selfdestruct/SelfDestruction.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/ScriptRunner.h"
 #include "shell/frmDemo.h"
@@ -13,6 +14,7 @@
 #include "support/GameFolder.h"
 #include "widgets/PictureBox.h"
 
+#include <QDirIterator>
 #include <QFile>
 
 namespace ovs::test {
@@ -38,6 +40,21 @@ protected:
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << "the build generates the research tree";
         folder.write("Save/amelio.ovss", shipped.readAll());
         folder.makeDir("Config");
+    }
+
+    // Copies the shipped files of these folders of the game folder, and the sound list.
+    void useShippedFiles(std::initializer_list<const char*> folders) {
+        for (const char* folderName : folders) {
+            QDirIterator files(QStringLiteral(OVS_GAME_DIR "/") + QLatin1String(folderName), QDir::Files);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                folder.write(QLatin1String(folderName) + '/' + files.fileInfo().fileName(), file.readAll());
+            }
+        }
+        QFile soundList(QStringLiteral(OVS_GAME_DIR "/Config/Sound.ovss"));
+        ASSERT_TRUE(soundList.open(QIODevice::ReadOnly));
+        folder.write("Config/Sound.ovss", soundList.readAll());
     }
 
     // Starts the program as `ovs` does: the roster screen, loaded.
@@ -66,8 +83,9 @@ protected:
 
     frmDemo& game() const { return *roster->Game(); }
     QWidget* shownPanel() const {
-        for (PictureBox* panel : {game().PicGate, game().Zarudiz, game().PictureReguleEnergie,
-                                  game().PicJumper, game().PicD3D, game().SelfDestruction})
+        for (PictureBox* panel :
+             {game().PicGate, game().Zarudiz, game().PictureReguleEnergie, game().PicJumper, game().PicD3D,
+              static_cast<PictureBox*>(game().SelfDestruction)})
             if (panel->isVisible()) return panel;
         return nullptr;
     }

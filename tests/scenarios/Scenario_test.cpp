@@ -1,4 +1,6 @@
 #include "scenarios/ScenarioFixture.h"
+#include "stock/CityStock.h"
+#include "stock/JumperFleet.h"
 
 #include <QElapsedTimer>
 
@@ -62,20 +64,29 @@ TEST_F(ScenarioTest, ANewPlayerResearchesWithTheCheatOpensTheGateAndTheHangarAnd
     EXPECT_LT(wall.elapsed(), 30000) << "virtual time: the whole game in a few seconds";
 }
 
-TEST_F(ScenarioTest, TheNextLaunchResumesResearchWhereItStopped) {
+TEST_F(ScenarioTest, TheNextLaunchResumesResearchStoresAndJumpersWhereTheyStopped) {
+    // A player whose stores and jumpers are not the defaults, as an earlier game left them.
     startProgram();
-    ASSERT_TRUE(play(NewPlayerAlphaLaunched + QStringList{
-                                                  "key Touche_F5",
-                                                  "select LstAmelio AC0311",
-                                                  "click BntAmelio",
-                                                  "wait 30000",
-                                                  "quit",
-                                              }));
+    ASSERT_TRUE(play({"answer Alpha", "click NewPlayer"}));
+    CityStockRecord stock = DefaultCityStock();
+    stock.Goods[0].Amount = 7;
+    stock.Goods[4] = {GoodsType::Graina, 12, 3};
+    JumperRecord second = DefaultJumper();
+    second.Cargo[1] = {GoodsType::Eau, 40, 0};
+    ASSERT_TRUE(SaveCityStock(stock, QStringLiteral("Alpha")));
+    ASSERT_TRUE(SaveJumper(second, 2, QStringLiteral("Alpha")));
+
+    ASSERT_TRUE(play({"select LstPlayer Alpha", "key Touche_Entrer", "wait 7000", "key Touche_F5",
+                      "select LstAmelio AC0311", "click BntAmelio", "wait 30000", "quit"}));
     ASSERT_TRUE(ended);
     const AmelioRecord first = saved("AC0311");
     EXPECT_EQ(first.State, AmelioState::Researching);
     EXPECT_NEAR(first.Seconds, 180 - 30, 1);
+    EXPECT_EQ(LoadCityStock(QStringLiteral("Alpha")), stock) << "the quit saved the stores as loaded";
+    EXPECT_EQ(LoadJumper(2, QStringLiteral("Alpha")), second);
 
+    CityStock = {};
+    JumperFleet(2) = {};
     startProgram();
     ASSERT_TRUE(play({"select LstPlayer Alpha", "key Touche_Entrer", "wait 7000"}));
     const qint16 i = FindAmelio(QStringLiteral("AC0311"));
@@ -83,6 +94,9 @@ TEST_F(ScenarioTest, TheNextLaunchResumesResearchWhereItStopped) {
     EXPECT_EQ(AmelioTable[i].State, AmelioState::Researching);
     EXPECT_LT(AmelioTable[i].Seconds, first.Seconds) << "the clock ran on from the save";
     EXPECT_GT(AmelioTable[i].Seconds, first.Seconds - 15);
+    EXPECT_EQ(CityStock, stock);
+    EXPECT_EQ(JumperFleet(2), second);
+    EXPECT_EQ(JumperFleet(1), DefaultJumper());
 }
 
 TEST_F(ScenarioTest, AScriptStopsAtItsFirstFaultNamingTheLine) {

@@ -1,3 +1,4 @@
+#include "engine/GateD2D.h"
 #include "engine/KeyBoardControl.h"
 #include "gate/AddressBookDrawer.h"
 #include "gate/CartoucheOBV.h"
@@ -15,6 +16,7 @@
 #include "shell/frmSplash.h"
 #include "support/EndingProgram.h"
 #include "support/GameFolder.h"
+#include "support/RecordingGraphics.h"
 #include "widgets/CtrlMsgBox.h"
 #include "widgets/PictureBox.h"
 
@@ -211,15 +213,54 @@ TEST_F(LoadingTest, TheGateRendererIsChosenFromTheSettingsAndTheAcceleratedViews
     }
 }
 
-TEST_F(LoadingTest, WithoutAGateViewYetTheSoftwareViewDrawsTheGateWithoutAWarning) {
-    set("GATE", "RENDULOGICEL", "1");
-    const std::unique_ptr<frmDemo> demo = load();
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_TRUE(AcceleratedGateRunning);
-    ASSERT_TRUE(demo);
-    EXPECT_TRUE(demo->Gate->GateView->Enabled()) << "the software view draws the gate";
-    EXPECT_EQ(demo->Gate->gauche->GFTK(0)->PlanetName(), QStringLiteral("Varirav"));
-    EXPECT_EQ(demo->Gate->gauche->x(), -527) << "the address book folded away";
+TEST_F(LoadingTest, TheRendererStepStartsTheGateViewsOfTheGateRoom) {
+    const QString warning = QStringLiteral(
+        "Vous avez décidez de lancer la Orbalune en rendu logiciel ou le directX n'as pu s'initialisé !");
+    const QString noDevice = QStringLiteral("Impossible d'initialiser le contorle : RuzaD");
+    const struct {
+        const char* name;
+        bool device;
+        const char* software;
+        const char* twice;
+        QStringList messages;
+        bool accelerated;
+    } cases[] = {
+        {"accelerated", true, "0", "0", {}, true},
+        {"accelerated, drawn twice", true, "0", "1", {}, true},
+        {"software chosen", true, "1", "0", {warning}, false},
+        {"no OpenGL", false, "0", "0", {noDevice, warning}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set("GATE", "RENDULOGICEL", c.software);
+        set("GATE", "FORCERENDU", c.twice);
+        set("GENERAL", "WaitLoad", "0");
+        dialogs.messages.clear();
+        RecordingGraphics graphics;
+        const std::unique_ptr<BromGraphics> none = BromGraphics::makeDefault();
+        Seam<BromGraphics>::Scoped device(c.device ? static_cast<BromGraphics&>(graphics) : *none);
+        frmSplash fresh;
+        fresh.Form_Load();
+        const std::unique_ptr<frmDemo> demo = fresh.takeMainScreen();
+        ASSERT_TRUE(demo);
+        QStringList shown;
+        for (const auto& message : dialogs.messages)
+            shown << message.text;
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_TRUE(AcceleratedGateRunning);
+
+        GateD2D& view = *demo->Gate->GateD2D;
+        EXPECT_EQ(view.Rendering.Enabled(), c.accelerated);
+        EXPECT_EQ(view.DoubleRender.Enabled(), c.accelerated && QLatin1String(c.twice) == QLatin1String("1"));
+        EXPECT_EQ(demo->Gate->GateView->Enabled(), !c.accelerated) << "the software view";
+        EXPECT_EQ(view.isHidden(), !c.accelerated);
+        EXPECT_EQ(view.State().look(), GateD2DState::Look{}) << "lit once, then all out";
+        if (c.accelerated) {
+            ASSERT_FALSE(graphics.frames.isEmpty());
+            EXPECT_EQ(graphics.frames.first().count(QStringLiteral("chevron")), 9);
+            EXPECT_EQ(graphics.frames.first().count(QStringLiteral("glyph")), 37);
+        }
+    }
 }
 
 TEST_F(LoadingTest, StartPictureIsTheChosenOneOrTheDrawnOne) {

@@ -7,6 +7,7 @@
 #include "research/ResearchPanel.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Timer.h"
+#include "selfdestruct/SelfDestruction.h"
 #include "shell/GameState.h"
 #include "shell/MainScreenLayout.h"
 #include "shell/Module_Ini.h"
@@ -88,13 +89,13 @@ TEST_F(MainScreenTest, NoPanelShowsAtFirstAndEachButtonOpensItsPanelOnceItsUpgra
     const struct {
         const char* key;
         const char* upgrade; // nullptr: never gated
-        PictureBox* frmDemo::*panel;
+        QWidget* panel;
     } commands[] = {
-        {"[Touche_F1]", "AC0111", &frmDemo::PicGate},
-        {"[Touche_F2]", "AC0112", &frmDemo::Zarudiz},
-        {"[Touche_F3]", "AC0111", &frmDemo::PictureReguleEnergie},
-        {"[Touche_F4]", "AJ012", &frmDemo::PicJumper},
-        {"[Touche_F6]", "AE011", &frmDemo::SelfDestruction},
+        {"[Touche_F1]", "AC0111", demo->PicGate},
+        {"[Touche_F2]", "AC0112", demo->Zarudiz},
+        {"[Touche_F3]", "AC0111", demo->PictureReguleEnergie},
+        {"[Touche_F4]", "AJ012", demo->PicJumper},
+        {"[Touche_F6]", "AE011", demo->SelfDestruction},
     };
     for (const auto& command : commands) {
         demo->KBC_KeyPress(QStringLiteral(" ") + QLatin1String(command.key));
@@ -106,7 +107,7 @@ TEST_F(MainScreenTest, NoPanelShowsAtFirstAndEachButtonOpensItsPanelOnceItsUpgra
     for (const auto& command : commands) {
         complete(command.upgrade);
         demo->KBC_KeyPress(QStringLiteral(" ") + QLatin1String(command.key));
-        EXPECT_EQ(visiblePanel(), demo.get()->*command.panel) << command.key;
+        EXPECT_EQ(visiblePanel(), command.panel) << command.key;
     }
     emit demo->bouton4->Click();
     EXPECT_EQ(visiblePanel(), demo->PicD3D);

@@ -80,5 +80,20 @@ TEST(ScriptPlay, ABadLineIsNamedWithWhatIsWrong) {
     }
 }
 
+TEST(ScriptPlay, PhasesSplitALongScriptAtTheirNamedLines) {
+    const QList<Phase> phases = Phases(QStringLiteral("# before any phase\r\n"
+                                                      "wait 5\r\n"
+                                                      "## First \r\n"
+                                                      "type  two blanks \r\n"
+                                                      "# ## not a phase\r\n"
+                                                      "## Second\n"
+                                                      "quit"));
+    ASSERT_EQ(phases.size(), 2);
+    EXPECT_EQ(phases[0].name, QStringLiteral("First"));
+    EXPECT_EQ(phases[0].lines, (QStringList{"type  two blanks ", "# ## not a phase"}));
+    EXPECT_EQ(phases[1].name, QStringLiteral("Second"));
+    EXPECT_EQ(phases[1].lines, QStringList{"quit"});
+}
+
 } // namespace
 } // namespace ovs::ScriptPlay

@@ -26,9 +26,13 @@ bool saveTga(const QImage& image, const QString& path) {
             pixels.append(bgra, 4);
         }
     }
+    // The version 2 footer (no extension or developer area) that readers such as Qt's look for.
+    QByteArray footer(8, '\0');
+    footer.append("TRUEVISION-XFILE.", 17).append('\0');
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    return file.write(header) == header.size() && file.write(pixels) == pixels.size();
+    return file.write(header) == header.size() && file.write(pixels) == pixels.size() &&
+           file.write(footer) == footer.size();
 }
 
 } // namespace datagen::art
