@@ -1,8 +1,9 @@
 # Installs the game into a fresh folder and checks what a player's machine would get: the game, its
 # data with nothing of a developer's games (settings, roster, saves, scratch files), every font
 # reachable, the desktop's files and an icon at each size drawn. Then plays the installed game as a
-# new player would (scripted play, offscreen): a player made on the roster and launched lands in the
-# player's own game folder and is still there after the game is installed again.
+# new player would, on the display it is given (the gate room's accelerated view needs one): a player
+# made on the roster and launched lands in the player's own game folder and is still there after the
+# game is installed again.
 # cmake -DBUILD=<build folder> -DGAME=<game folder> -DPREFIX=<empty folder> -DAPP_ID=<id> -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}" OUTPUT_QUIET RESULT_VARIABLE failed)
@@ -60,7 +61,7 @@ endforeach()
 function(play name)
     string(JOIN "" script ${ARGN})
     file(WRITE "${PREFIX}/${name}.ovsplay" "${script}")
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "XDG_DATA_HOME=${PREFIX}/home"
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=xcb "XDG_DATA_HOME=${PREFIX}/home"
                             "${PREFIX}/bin/ovs" --script "${PREFIX}/${name}.ovsplay" --virtual-clock
                     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)

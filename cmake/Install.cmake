@@ -107,11 +107,13 @@ if(OVS_TESTS)
                  COMMAND ${OVS_APPSTREAMCLI} validate --no-net ${CMAKE_BINARY_DIR}/${OVS_APP_ID}.metainfo.xml)
         set_tests_properties(appstream_metainfo PROPERTIES LABELS install)
     endif()
+    # Played on a display (labelled gl, so ./run-tests gives it a virtual one): the loading makes the
+    # gate room's accelerated view.
     add_test(NAME installed_game
              COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DGAME=${OVS_GAME_DIR}
                      -DPREFIX=${CMAKE_BINARY_DIR}/install-check -DAPP_ID=${OVS_APP_ID}
                      -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstall.cmake)
-    set_tests_properties(installed_game PROPERTIES LABELS install)
+    set_tests_properties(installed_game PROPERTIES LABELS "install;gl")
 endif()
 
 # The Debian package: ovs_<version>_amd64.deb.
