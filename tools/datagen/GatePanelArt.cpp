@@ -16,7 +16,6 @@ using namespace datagen::art;
 using namespace datagen::gate;
 namespace Layout = ovs::GatePanelLayout;
 
-const QColor Rim(30, 110, 130);
 const QColor Text(200, 250, 255);
 const QColor SoftText(110, 180, 200);
 
