@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
     if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
+    ovs::ApplyGameStyle(); // before the first message box, the one about an unusable game folder
     if (const std::optional<QString> problem = ovs::UseInstalledLayout(QApplication::applicationDirPath())) {
         std::fprintf(stderr, "%s\n", problem->toUtf8().constData());
         ovs::MsgBox(*problem, ovs::MsgIcon::Error);
@@ -131,7 +132,6 @@ int main(int argc, char** argv) {
     }
     QApplication::setWindowIcon(gameIcon());
     ovs::LoadGameFonts();
-    ovs::ApplyGameStyle();
     if (options->virtualClock) ovs::Scheduler::instance().useVirtualClock();
 
     std::optional<ovs::ScriptRunner> runner;
