@@ -58,8 +58,13 @@ void Scheduler::useRealClock() {
     armWake();
 }
 
-void Scheduler::add(Timer* timer) {
-    timers_.push_back(timer);
+void Scheduler::tickingChanged(Timer* timer) {
+    if (timer->ticking() == timer->listed_) return;
+    if (timer->listed_)
+        remove(timer);
+    else
+        timers_.push_back(timer);
+    timer->listed_ = !timer->listed_;
 }
 
 void Scheduler::remove(Timer* timer) {
