@@ -153,8 +153,7 @@ void Scheduler::runDue() {
     };
     std::vector<Entry> due;
     for (Timer* timer : timers_)
-        if (!timer->running_ && timer->due_ <= limit)
-            due.push_back({timer->due_, timer->order_, timer});
+        if (!timer->running_ && timer->due_ <= limit) due.push_back({timer->due_, timer->order_, timer});
     for (auto it = actions_.begin(); it != actions_.end() && it->first.first <= limit; ++it)
         due.push_back({it->first.first, it->first.second, nullptr});
     std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
