@@ -1,7 +1,9 @@
 #include "BenchFolder.h"
+#include "engine/BromGraphics.h"
 #include "engine/BromKeyboard.h"
 #include "runtime/Program.h"
 #include "runtime/Scheduler.h"
+#include "runtime/Seam.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/ScriptPlay.h"
 #include "shell/ScriptRunner.h"
@@ -14,6 +16,27 @@
 
 namespace ovs {
 namespace {
+
+// A graphics device that starts and draws nothing, as the tests have: the loading then makes the
+// gate room's accelerated view, and the game is timed without the drawing of its frames.
+class QuietGraphics : public BromGraphics {
+public:
+    bool D3DInit(QWidget*, int, int, bool) override { return true; }
+    void D3DEndFrame() override {}
+    void D3DShutdown() override {}
+    int LoadTexture(const QString&, int, int, bool, quint32) override { return ++textures_; }
+    TextFont CreateTextFont(const QString&, quint32 color, int, bool, bool, bool) override {
+        return TextFont{1, OpaqueColor(color)};
+    }
+    void DrawTextBox(const TextFont&, const QString&, int, int, int, int, int) override {}
+
+protected:
+    void beginFrame() override {}
+    void drawQuad(int, const BromQuad&, const QRectF&, BromColor) override {}
+
+private:
+    int textures_ = 0;
+};
 
 // Copies the game folder's files that a game reads into the benchmark's folder.
 void copyGameFiles(const bench::BenchFolder& folder) {
@@ -40,6 +63,8 @@ void WholeScriptedGame(benchmark::State& state) {
         return;
     }
     const QList<ScriptPlay::Phase> phases = ScriptPlay::Phases(QString::fromUtf8(file.readAll()));
+    QuietGraphics graphics;
+    Seam<BromGraphics>::Scoped useGraphics(graphics);
     Scheduler& scheduler = Scheduler::instance();
     for (auto _ : state) {
         state.PauseTiming();

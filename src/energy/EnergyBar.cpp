@@ -11,7 +11,8 @@ constexpr Rgb24 Black{0, 0, 0};
 } // namespace
 
 void EnergyBar::setEnergie(double value) {
-    const QString before = LabelText();
+    // The label shows the rounded energy: comparing that number tells whether it changes.
+    const int shownBefore = RoundClamped(energie_);
     const int litBefore = lit_;
     const bool first = !written_;
     energie_ = value;
@@ -20,7 +21,7 @@ void EnergyBar::setEnergie(double value) {
     // A total beyond 101 (the ending under way) has no line of its own, a negative one none at all.
     lit_ = std::isnan(n) ? -1 : int(qBound(-1.0, n, double(Lines - 1)));
     // The power logic writes every 10 ms; the bar is redrawn only when it shows something new.
-    if (first || lit_ != litBefore || LabelText() != before) emit Changed();
+    if (first || lit_ != litBefore || RoundClamped(value) != shownBefore) emit Changed();
 }
 
 Rgb24 EnergyBar::RampColour(int line) {

@@ -91,11 +91,20 @@ void PowerLogic::EnergyTick() {
         shortfallLogged_ = false;
     }
 
-    host_.ShowFigures(QString::number(used), QStringLiteral("Energie Utilisée : ") + SignedNumber(used),
-                      QStringLiteral("Energie Disponible : ") + SignedNumber(available));
+    showFigures(used, available);
 
     for (CitySystem* system : sysCtrl_)
         system->setLgtRedS(!running(*system) && system->GetEnergie() <= spare ? 1 : 0);
+}
+
+void PowerLogic::showFigures(qint64 used, qint64 available) {
+    // Nothing else writes the figures: their text is made again only when a number changes.
+    if (figuresShown_ && used == shownUsed_ && available == shownAvailable_) return;
+    figuresShown_ = true;
+    shownUsed_ = used;
+    shownAvailable_ = available;
+    host_.ShowFigures(QString::number(used), QStringLiteral("Energie Utilisée : ") + SignedNumber(used),
+                      QStringLiteral("Energie Disponible : ") + SignedNumber(available));
 }
 
 void PowerLogic::driveIndicators() {

@@ -77,6 +77,8 @@ private:
     // Shuts down one class of systems; true when one of them was running.
     bool shutClass(bool primary);
     void driveIndicators();
+    // The used and available energy, on the screen when they differ from those last shown.
+    void showFigures(qint64 used, qint64 available);
 
     PowerSource& plant_;
     EnergyBar& power_;
@@ -86,6 +88,9 @@ private:
     int lastEnergie_ = 0;
     bool endingStarted_ = false;
     bool shortfallLogged_ = false;
+    bool figuresShown_ = false;
+    qint64 shownUsed_ = 0;
+    qint64 shownAvailable_ = 0;
 };
 
 } // namespace ovs

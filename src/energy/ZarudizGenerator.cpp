@@ -104,8 +104,17 @@ void ZarudizGenerator::placeCursor(int activity) {
 }
 
 void ZarudizGenerator::showLabel(const QString& text, Rgb24 colour) {
+    labelNumber_.reset();
     labelText_ = text;
     labelColour_ = colour;
+    labelChanged_ = true;
+}
+
+void ZarudizGenerator::showPercent(int value, Rgb24 colour) {
+    // Most ticks show the percentage already there: no text is made for them.
+    if (labelNumber_ == value && colour == labelColour_) return;
+    showLabel(QString::number(value) + QLatin1Char('%'), colour);
+    labelNumber_ = value;
 }
 
 Rgb24 ZarudizGenerator::PowerLineColour(int line) {
@@ -122,12 +131,15 @@ Rgb24 ZarudizGenerator::IntegrityLineColour(int line) {
 void ZarudizGenerator::Tick() {
     // Most ticks change nothing that shows (a steady generator, or wear too slow to move a line):
     // the gauge is redrawn only when they do.
-    const auto shown = [this] {
-        return std::make_tuple(powerLit_, integrityLit_, labelText_, labelColour_, cursorVisible_);
-    };
+    const auto shown = [this] { return std::make_tuple(powerLit_, integrityLit_, cursorVisible_); };
     const auto before = shown();
+    const QString textBefore = labelText_;
+    const Rgb24 colourBefore = labelColour_;
+    labelChanged_ = false;
     advance();
-    if (shown() != before) emit Changed();
+    // The label is compared only when the tick wrote a new one.
+    const bool labelChanged = labelChanged_ && (labelText_ != textBefore || labelColour_ != colourBefore);
+    if (labelChanged || shown() != before) emit Changed();
 }
 
 void ZarudizGenerator::advance() {
@@ -170,7 +182,7 @@ void ZarudizGenerator::advance() {
         const Rgb24 colour = over <= 0 ? Standard
                                        : Rgb24::of(150, RoundClamped(178 - over * 178 / 100.0),
                                                    RoundClamped(195 - over * 195 / 100.0));
-        showLabel(QString::number(activeTarget_) + QLatin1Char('%'), colour);
+        showPercent(activeTarget_, colour);
     }
 }
 

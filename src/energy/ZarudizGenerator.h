@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 namespace ovs {
 
@@ -99,6 +100,8 @@ private:
     void placeCursor(int activity);
     void dragStep();
     void showLabel(const QString& text, Rgb24 colour);
+    // The label as the activity target's percentage.
+    void showPercent(int value, Rgb24 colour);
 
     int energieTarget_ = 100;
     int activeTarget_ = 0;
@@ -116,6 +119,10 @@ private:
     int integrityLit_ = -1;
     QString labelText_ = QStringLiteral("0%");
     Rgb24 labelColour_;
+    // The number the label shows as a percentage, if it shows one.
+    std::optional<int> labelNumber_;
+    // Whether the current tick changed the label.
+    bool labelChanged_ = false;
     double cursorTop_ = CursorTopMax;
     bool cursorVisible_ = true;
     int cadre_ = 1;

@@ -47,19 +47,24 @@ void Scheduler::useVirtualClock(qint64 start) {
     actions_.clear();
     wake_->stop();
     for (Timer* timer : timers_)
-        if (timer->ticking()) timer->due_ = start + timer->interval_;
+        timer->due_ = start + timer->interval_;
 }
 
 void Scheduler::useRealClock() {
     virtual_ = false;
     actions_.clear();
     for (Timer* timer : timers_)
-        if (timer->ticking()) timer->due_ = now() + timer->interval_;
+        timer->due_ = now() + timer->interval_;
     armWake();
 }
 
-void Scheduler::add(Timer* timer) {
-    timers_.push_back(timer);
+void Scheduler::tickingChanged(Timer* timer) {
+    if (timer->ticking() == timer->listed_) return;
+    if (timer->listed_)
+        remove(timer);
+    else
+        timers_.push_back(timer);
+    timer->listed_ = !timer->listed_;
 }
 
 void Scheduler::remove(Timer* timer) {
@@ -84,7 +89,7 @@ bool Scheduler::nextDue(qint64 limit, Due& out) {
     bool found = false;
     quint64 bestOrder = 0;
     for (Timer* timer : timers_) {
-        if (!timer->ticking() || timer->running_ || timer->due_ > limit) continue;
+        if (timer->running_ || timer->due_ > limit) continue;
         if (!found || timer->due_ < out.when || (timer->due_ == out.when && timer->order_ < bestOrder)) {
             found = true;
             out.when = timer->due_;
@@ -148,8 +153,7 @@ void Scheduler::runDue() {
     };
     std::vector<Entry> due;
     for (Timer* timer : timers_)
-        if (timer->ticking() && !timer->running_ && timer->due_ <= limit)
-            due.push_back({timer->due_, timer->order_, timer});
+        if (!timer->running_ && timer->due_ <= limit) due.push_back({timer->due_, timer->order_, timer});
     for (auto it = actions_.begin(); it != actions_.end() && it->first.first <= limit; ++it)
         due.push_back({it->first.first, it->first.second, nullptr});
     std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {

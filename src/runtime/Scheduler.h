@@ -46,7 +46,8 @@ public:
 private:
     friend class Timer;
     Scheduler();
-    void add(Timer* timer);
+    // Lists or unlists `timer` after its interval or Enabled changed.
+    void tickingChanged(Timer* timer);
     void remove(Timer* timer);
     void timerChanged();
 
@@ -69,6 +70,7 @@ private:
     qint64 lastEventPass_ = 0;
     QElapsedTimer realClock_;
     QTimer* wake_ = nullptr;
+    // The timers that tick (enabled, with an interval): only they can fall due.
     std::vector<Timer*> timers_;
     std::multimap<std::pair<qint64, quint64>, std::function<void()>> actions_;
     quint64 sequence_ = 0;

@@ -4,25 +4,25 @@
 
 namespace ovs {
 
-Timer::Timer(QObject* parent) : QObject(parent) {
-    Scheduler::instance().add(this);
-}
+Timer::Timer(QObject* parent) : QObject(parent) {}
 
 Timer::~Timer() {
     Scheduler& scheduler = Scheduler::instance();
-    scheduler.remove(this);
+    if (listed_) scheduler.remove(this);
     scheduler.timerChanged();
 }
 
 void Timer::setInterval(int ms) {
     if (ms == interval_) return;
     interval_ = ms;
+    Scheduler::instance().tickingChanged(this);
     if (enabled_) restartCountdown();
 }
 
 void Timer::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
+    Scheduler::instance().tickingChanged(this);
     if (enabled_)
         restartCountdown();
     else

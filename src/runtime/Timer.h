@@ -41,6 +41,8 @@ private:
     quint64 order_ = 0;
     quint64 armCount_ = 0;
     bool running_ = false;
+    // In the scheduler's list of the timers that tick.
+    bool listed_ = false;
 };
 
 } // namespace ovs

@@ -99,6 +99,20 @@ TEST_F(PowerLogicTest, LaunchStateShowsSixUsedNineAvailableAndNoRedLamp) {
     EXPECT_EQ(logic.LastEnergie(), 9);
 }
 
+TEST_F(PowerLogicTest, FiguresFollowEachNumberThatChanges) {
+    tick(9);
+    // Only the used energy changes, then only the available one.
+    systems[2].inter_Click(0);
+    tick(9);
+    EXPECT_EQ(host.figures, QStringList({"4", "Energie Utilisée :  4", "Energie Disponible :  9"}));
+    tick(12);
+    EXPECT_EQ(host.figures, QStringList({"4", "Energie Utilisée :  4", "Energie Disponible :  12"}));
+    // A steady tick leaves what is shown alone.
+    host.figures.clear();
+    tick(12);
+    EXPECT_TRUE(host.figures.isEmpty());
+}
+
 TEST_F(PowerLogicTest, ShortEnergyShutsSecondarySystemsFirstWithOneAlert) {
     QSignalSpy shutDown(&systems[2], &CitySystem::ShutDown);
     tick(5);

@@ -40,6 +40,14 @@ TEST_F(SchedulerTest, TimerTicksAtItsIntervalOnlyWhileEnabled) {
     timer.setEnabled(true);
     Pause(500);
     EXPECT_EQ(ticks.size(), 3u) << "an interval of 0 never ticks";
+
+    // An enabled timer given an interval ticks from then on, and stops again at 0.
+    timer.setInterval(200);
+    Pause(450);
+    EXPECT_EQ(ticks, (std::vector<qint64>{1100, 1200, 1300, 2550, 2750}));
+    timer.setInterval(0);
+    Pause(500);
+    EXPECT_EQ(ticks.size(), 5u);
 }
 
 TEST_F(SchedulerTest, ReArmingARunningTimerKeepsItsCountdownButANewIntervalRestartsIt) {
