@@ -29,15 +29,6 @@ struct Tower {
     bool spire;
 };
 
-// A small fixed generator, so that every build draws the same city.
-struct Dice {
-    quint32 state;
-    double next() {
-        state = state * 1664525u + 1013904223u;
-        return double(state >> 8) / double(1u << 24);
-    }
-};
-
 std::vector<Tower> cityPlan() {
     std::vector<Tower> towers;
     Dice dice{7331};

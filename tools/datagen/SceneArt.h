@@ -10,16 +10,6 @@
 // backgrounds show the same city. Each scene fills `area` whole.
 namespace datagen::scene {
 
-// A small fixed generator, so that every build paints the same pictures.
-struct Dice {
-    quint32 state;
-    double next() {
-        state = state * 1664525u + 1013904223u;
-        return double(state >> 8) / double(1u << 24);
-    }
-    double between(double low, double high) { return low + (high - low) * next(); }
-};
-
 // A soft round light: white at the heart, `colour` around it, fading out at `radius`.
 void Light(QPainter& p, QPointF centre, qreal radius, const QColor& colour, qreal strength = 1.0);
 

@@ -20,6 +20,16 @@ inline const QColor MetalLight(58, 74, 86);
 inline const QColor MetalDark(14, 21, 27);
 inline const QColor Alarm(225, 55, 45);
 
+// A small fixed generator, so that every build paints the same pictures.
+struct Dice {
+    quint32 state;
+    double next() {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1u << 24);
+    }
+    double between(double low, double high) { return low + (high - low) * next(); }
+};
+
 // A transparent picture with antialiased painting ready.
 QImage canvas(int width, int height);
 void smooth(QPainter& p);
