@@ -11,7 +11,8 @@ namespace datagen {
 struct Context {
     QDir game;
     QDir data;
-    // Full path of a file of the game folder, its folder made.
+    // Full path of a file of the game folder, its folder made. `relative` may be written as the game
+    // writes it, with backslashes.
     QString output(const QString& relative) const;
 };
 

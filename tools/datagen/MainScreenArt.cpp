@@ -190,7 +190,7 @@ QImage scene() {
 }
 
 bool generateMainScreenArt(const datagen::Context& context) {
-    return savePng(scene(), context.output(QStringLiteral("Interface/Main/Scene.png")));
+    return savePng(scene(), context.output(QString::fromLatin1(Layout::ScenePicture)));
 }
 
 const datagen::Registration registration("main screen art", generateMainScreenArt);

@@ -113,9 +113,9 @@ QImage stores() {
 }
 
 bool generatePanelArt(const Context& context) {
-    return savePng(researchHalls(), context.output(QStringLiteral("Interface/Panels/PicD3D.png"))) &&
-           savePng(hangar(), context.output(QStringLiteral("Interface/Panels/PicJumper.png"))) &&
-           savePng(stores(), context.output(QStringLiteral("Interface/Panels/PictureReguleEnergie.png")));
+    return savePng(researchHalls(), context.output(QString::fromLatin1(ovs::ResearchLayout::Background))) &&
+           savePng(hangar(), context.output(QString::fromLatin1(ovs::JumperLayout::Background))) &&
+           savePng(stores(), context.output(QString::fromLatin1(ovs::ReguleArtLayout::Background)));
 }
 
 const Registration registration("panel art", generatePanelArt);

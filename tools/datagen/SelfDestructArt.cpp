@@ -316,16 +316,11 @@ QImage square() {
     return image;
 }
 
-// Where the console reads a picture, as a path of the game folder.
-QString output(const Context& context, const char* windowsPath) {
-    return context.output(QString::fromLatin1(windowsPath).replace(QLatin1Char('\\'), QLatin1Char('/')));
-}
-
 bool generateSelfDestructArt(const Context& context) {
-    return savePng(consolePanel(), output(context, Background)) &&
-           savePng(countdown(), output(context, CountdownPicture)) &&
-           savePng(cursor(), output(context, CursorPicture)) &&
-           savePng(square(), output(context, SquarePicture));
+    return savePng(consolePanel(), context.output(QString::fromLatin1(Background))) &&
+           savePng(countdown(), context.output(QString::fromLatin1(CountdownPicture))) &&
+           savePng(cursor(), context.output(QString::fromLatin1(CursorPicture))) &&
+           savePng(square(), context.output(QString::fromLatin1(SquarePicture)));
 }
 
 const Registration registration("selfdestruct art", generateSelfDestructArt);

@@ -274,9 +274,7 @@ bool generateSounds(const datagen::Context& context) {
             return false;
         }
         if (made.contains(file)) continue;
-        QString relative = file;
-        relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (!writeWav(context.output(relative), effect.make())) return false;
+        if (!writeWav(context.output(file), effect.make())) return false;
         made.insert(file);
     }
     return true;

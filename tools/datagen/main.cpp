@@ -21,7 +21,7 @@ Registration::Registration(const char* name, Generate generate) {
 }
 
 QString Context::output(const QString& relative) const {
-    const QString path = game.filePath(relative);
+    const QString path = game.filePath(QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')));
     QDir().mkpath(QFileInfo(path).path());
     return path;
 }
