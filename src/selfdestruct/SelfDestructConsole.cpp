@@ -75,31 +75,12 @@ void SelfDestructConsole::KeyPress(int KeyAscii) {
 }
 
 void SelfDestructConsole::PrintAscii(int KeyAscii) {
-    int line = 0;
-    if (typed_[0].size() < CodeLength)
-        line = 0;
-    else if (typed_[1].size() < CodeLength)
-        line = 1;
-    else
-        return;
+    const int line = typingLine();
     const int column = int(typed_[line].size());
+    if (column == CodeLength) return;
     const QChar character = KeyAscii == Dash ? QChar(u'-') : QChar(char16_t(KeyAscii)).toUpper();
     emit Printed(line, column, character);
-    indicators_[line][column] = true;
     typed_[line] += character;
-
-    const int length = column + 1;
-    if (length < CodeLength) {
-        cursorLine_ = line;
-        cursorColumn_ = length;
-    } else if (line == 0) {
-        cursorLine_ = 1;
-        cursorColumn_ = 0;
-    } else {
-        cursorLine_ = 1;
-        cursorColumn_ = CodeLength;
-        cursorVisible_ = false;
-    }
     emit Changed();
 }
 
@@ -107,12 +88,7 @@ void SelfDestructConsole::EraseAscii() {
     if (typed_[0].isEmpty()) return;
     const int line = typed_[1].isEmpty() ? 0 : 1;
     typed_[line].chop(1);
-    const int column = int(typed_[line].size());
-    emit Erased(line, column);
-    cursorLine_ = line;
-    cursorColumn_ = column;
-    cursorVisible_ = true;
-    indicators_[line][column] = false;
+    emit Erased(line, int(typed_[line].size()));
     emit Changed();
 }
 

@@ -74,11 +74,12 @@ public:
     const QString& TypedCode1() const { return typed_[0]; }
     const QString& TypedCode2() const { return typed_[1]; }
     // The cursor: its line (0 top, 1 bottom), the cell it stands before, and whether it shows.
-    int CursorLine() const { return cursorLine_; }
-    int CursorColumn() const { return cursorColumn_; }
-    bool CursorVisible() const { return cursorVisible_; }
-    // Whether the indicator of that cell is lit.
-    bool Indicator(int line, int column) const { return indicators_[line][column]; }
+    // It stands where the next character goes, hidden once both lines are full.
+    int CursorLine() const { return typingLine(); }
+    int CursorColumn() const { return int(typed_[typingLine()].size()); }
+    bool CursorVisible() const { return typed_[1].size() < CodeLength; }
+    // Whether the indicator of that cell is lit: it is while the cell holds a character.
+    bool Indicator(int line, int column) const { return column < typed_[line].size(); }
 
     // The error line (SDlbl).
     bool ErrorVisible() const { return errorVisible_; }
@@ -117,13 +118,11 @@ private:
     void TmrSelfDestruction_Timer();
     void showError(const QString& text);
     void meltdown();
+    // The line being typed: the top one until it is full.
+    int typingLine() const { return typed_[0].size() < CodeLength ? 0 : 1; }
 
     SelfDestructHost& host_;
     std::array<QString, 2> typed_;
-    std::array<std::array<bool, CodeLength>, 2> indicators_{};
-    int cursorLine_ = 0;
-    int cursorColumn_ = 0;
-    bool cursorVisible_ = true;
     bool errorVisible_ = false;
     QString errorText_;
     bool countdownVisible_ = false;
