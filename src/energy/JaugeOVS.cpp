@@ -25,7 +25,14 @@ QColor colour(Rgb24 c) {
     return QColor(c.r, c.g, c.b);
 }
 
-// A plain tube when the frame pictures are missing: teal while safe, red once the safety is off.
+// One column of one-pixel lines, index 0 at the bottom: lines 0 to `lit` in their colour, the
+// others black.
+template <class LineY, class LineColour>
+void column(QPainter& p, int left, int right, int lines, int lit, LineY lineY, LineColour lineColour) {
+    for (int line = 0; line < lines; ++line)
+        p.fillRect(left, lineY(line), right - left + 1, 1,
+                   line <= lit ? colour(lineColour(line)) : Qt::black);
+}
 
 } // namespace
 
@@ -69,32 +76,24 @@ int JaugeOVS::PowerLineY(int line) {
 void JaugeOVS::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, generator_.Cadre() == 1 ? cadre1_.get() : cadre2_.get());
-    for (int line = 0; line < ZarudizGenerator::IntegrityLines; ++line) {
-        const bool lit = line <= generator_.IntegrityLinesLit();
-        const int y = IntegrityLineY(line);
-        p.fillRect(IntegrityLeft, y, IntegrityRight - IntegrityLeft + 1, 1,
-                   lit ? colour(ZarudizGenerator::IntegrityLineColour(line)) : Qt::black);
-    }
-    for (int line = 0; line < ZarudizGenerator::PowerLines; ++line) {
-        const bool lit = line <= generator_.PowerLinesLit();
-        const int y = PowerLineY(line);
-        p.fillRect(PowerLeft, y, PowerRight - PowerLeft + 1, 1,
-                   lit ? colour(ZarudizGenerator::PowerLineColour(line)) : Qt::black);
-    }
+    column(p, IntegrityLeft, IntegrityRight, ZarudizGenerator::IntegrityLines, generator_.IntegrityLinesLit(),
+           IntegrityLineY, ZarudizGenerator::IntegrityLineColour);
+    column(p, PowerLeft, PowerRight, ZarudizGenerator::PowerLines, generator_.PowerLinesLit(), PowerLineY,
+           ZarudizGenerator::PowerLineColour);
     if (generator_.CursorVisible()) p.drawPixmap(CursorPosition(generator_.CursorTop()), curseur_.get());
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(colour(generator_.LabelColour()));
     p.drawText(LabelArea, Qt::AlignCenter, generator_.LabelText());
 }
 
-void JaugeOVS::pointer(const QMouseEvent* event) {
+QPointF JaugeOVS::pointer(const QMouseEvent* event) {
     const QPointF at = event->position() * TwipsPerPixel;
     generator_.PointerAt(at.x(), at.y());
+    return at;
 }
 
 void JaugeOVS::mouseMoveEvent(QMouseEvent* event) {
-    pointer(event);
-    const QPointF at = event->position() * TwipsPerPixel;
+    const QPointF at = pointer(event);
     setCursor(ZarudizGenerator::HandAt(at.x(), at.y()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (event->buttons() & Qt::LeftButton) generator_.DragMove();
 }

@@ -56,7 +56,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void pointer(const QMouseEvent* event);
+    // Hands the pointer's place to the generator, and returns it in twips.
+    QPointF pointer(const QMouseEvent* event);
 
     ZarudizGenerator generator_;
     KeptPicture cadre1_{[] { return Cadre(1); }};

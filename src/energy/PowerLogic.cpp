@@ -109,11 +109,11 @@ void PowerLogic::showFigures(qint64 used, qint64 available) {
 
 void PowerLogic::driveIndicators() {
     // The interval is rewritten every tick; an unchanged one keeps the indicator's countdown.
-    for (int k = 0; k < Generators; ++k)
-        vg_[k]->Timer(int(
-            qBound<qint64>(-1, 201 - qint64(plant_.PowerGene(k)), qint64(std::numeric_limits<int>::max()))));
-    for (int k = 0; k < Generators; ++k)
-        vg_[k]->Start(plant_.PowerGene(k) != 0);
+    for (int k = 0; k < Generators; ++k) {
+        const qint64 activity = plant_.PowerGene(k);
+        vg_[k]->Timer(int(qBound<qint64>(-1, 201 - activity, qint64(std::numeric_limits<int>::max()))));
+        vg_[k]->Start(activity != 0);
+    }
 }
 
 void PowerLogic::GeneClick(int k) {

@@ -64,8 +64,6 @@ public:
 
     // The available energy shown at the end of the previous tick.
     int LastEnergie() const { return lastEnergie_; }
-    // Whether the gate, the shield and the self-destruct systems are powered.
-    bool Powered(SystemIndex index) const { return sysCtrl_[index]->Use() == 1; }
 
 private:
     struct Demand {
