@@ -68,10 +68,18 @@ void Sound::StopWav(const QString& cle, const QString& souscle) {
 
 QString Sound::GetIniFile(const QString& cle, const QString& souscle) const {
     if (cle.isEmpty() || souscle.isEmpty()) return {};
+    const FileStamp stamp = StampOf(NativePath(CheminIni));
+    if (stamp != listStamp_) {
+        listStamp_ = stamp;
+        files_.clear();
+    }
+    const std::pair key{cle, souscle};
+    if (const auto kept = files_.constFind(key); kept != files_.constEnd()) return *kept;
     const QString value = IniGetString(cle, souscle, QString(), CheminIni);
-    if (value.isEmpty()) return {};
     // A full path never names a file under the program folder, so it stays silent.
-    return QFileInfo(GamePath(value)).isFile() ? value : QString();
+    const QString file = !value.isEmpty() && QFileInfo(GamePath(value)).isFile() ? value : QString();
+    files_.insert(key, file);
+    return file;
 }
 
 void Sound::paintEvent(QPaintEvent*) {

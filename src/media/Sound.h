@@ -1,9 +1,12 @@
 #pragma once
 
+#include "runtime/Files.h"
 #include "runtime/Timer.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 namespace ovs {
 
@@ -23,7 +26,7 @@ public:
     bool Active() const { return active_; }
     void setActive(bool active) { active_ = active; }
     // The wave file of that key, relative to the program folder, or "" when there is none (no list,
-    // no key, or no such file).
+    // no key, or no such file). Answers are kept until the sound list changes on disk.
     QString GetIniFile(const QString& cle, const QString& souscle) const;
 
     // Re-play the loops every 100 ms while on.
@@ -39,6 +42,9 @@ private:
 
     bool active_ = true;
     QString CheminIni;
+    // The loops ask every tick: one status call on the list tells whether the kept answers still hold.
+    mutable FileStamp listStamp_;
+    mutable QHash<std::pair<QString, QString>, QString> files_;
 };
 
 } // namespace ovs

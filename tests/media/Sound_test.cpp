@@ -49,6 +49,17 @@ TEST_F(SoundTest, GetIniFileGivesTheListedNameOnlyWhenItsFileIsThere) {
         EXPECT_EQ(sound.GetIniFile(section, key), QString::fromUtf8(expected)) << section << "/" << key;
 }
 
+TEST_F(SoundTest, AnEditedSoundListIsReadAgain) {
+    Sound sound;
+    EXPECT_EQ(sound.GetIniFile("GATE", "BUTTON"), "Sound\\Button.wav");
+    EXPECT_EQ(sound.GetIniFile("GATE", "OPEN"), "");
+    folder.write("Config/Sound.ovss", "[GATE]\r\nBUTTON=Sound\\Horizon.wav\r\nOPEN=Sound\\Warn.wav\r\n");
+    EXPECT_EQ(sound.GetIniFile("GATE", "BUTTON"), "Sound\\Horizon.wav");
+    EXPECT_EQ(sound.GetIniFile("GATE", "OPEN"), "Sound\\Warn.wav");
+    QFile::remove(folder.path("Config/Sound.ovss"));
+    EXPECT_EQ(sound.GetIniFile("GATE", "BUTTON"), "");
+}
+
 TEST_F(SoundTest, MissingSoundListIsSilence) {
     QFile::remove(folder.path("Config/Sound.ovss"));
     Sound sound;
