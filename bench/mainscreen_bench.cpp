@@ -4,7 +4,7 @@
 #include "runtime/Timer.h"
 #include "runtime/mod_dodo.h"
 #include "shell/EventLog.h"
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 #include "shell/Version.h"
 #include "shell/frmDemo.h"
 #include "shell/frmSplash.h"

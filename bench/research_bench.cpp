@@ -4,7 +4,7 @@
 #include "research/ResearchPanel.h"
 #include "runtime/Paths.h"
 #include "runtime/Timer.h"
-#include "stock/StockSelection.h"
+#include "widgets/StockSelection.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "runtime/Scheduler.h"
 #include "runtime/mod_dodo.h"
-#include "stock/StockSelection.h"
+#include "widgets/StockSelection.h"
 #include "widgets/CtrlMsgBox.h"
 #include "widgets/VerticalBarre.h"
 

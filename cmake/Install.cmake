@@ -100,12 +100,12 @@ if(OVS_TESTS)
     find_program(OVS_APPSTREAMCLI appstreamcli)
     if(OVS_DESKTOP_FILE_VALIDATE)
         add_test(NAME desktop_entry COMMAND ${OVS_DESKTOP_FILE_VALIDATE} ${CMAKE_BINARY_DIR}/${OVS_APP_ID}.desktop)
-        set_tests_properties(desktop_entry PROPERTIES LABELS install)
+        set_tests_properties(desktop_entry PROPERTIES LABELS install TIMEOUT ${OVS_TEST_TIMEOUT})
     endif()
     if(OVS_APPSTREAMCLI)
         add_test(NAME appstream_metainfo
                  COMMAND ${OVS_APPSTREAMCLI} validate --no-net ${CMAKE_BINARY_DIR}/${OVS_APP_ID}.metainfo.xml)
-        set_tests_properties(appstream_metainfo PROPERTIES LABELS install)
+        set_tests_properties(appstream_metainfo PROPERTIES LABELS install TIMEOUT ${OVS_TEST_TIMEOUT})
     endif()
     # Played on a display (labelled gl, so ./run-tests gives it a virtual one): the loading makes the
     # gate room's accelerated view.
@@ -113,7 +113,7 @@ if(OVS_TESTS)
              COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DGAME=${OVS_GAME_DIR}
                      -DPREFIX=${CMAKE_BINARY_DIR}/install-check -DAPP_ID=${OVS_APP_ID}
                      -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstall.cmake)
-    set_tests_properties(installed_game PROPERTIES LABELS "install;gl")
+    set_tests_properties(installed_game PROPERTIES LABELS "install;gl" TIMEOUT ${OVS_TEST_TIMEOUT})
 endif()
 
 # The Debian package: ovs_<version>_amd64.deb.

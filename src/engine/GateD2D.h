@@ -2,8 +2,8 @@
 
 #include "engine/BromTypes.h"
 #include "engine/GateD2DState.h"
-#include "gate/FrameRateSwitch.h"
-#include "gate/GateView.h"
+#include "engine/FrameRateSwitch.h"
+#include "engine/GateView.h"
 #include "runtime/Timer.h"
 
 #include <QElapsedTimer>

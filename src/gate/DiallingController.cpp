@@ -3,7 +3,6 @@
 #include "gate/DialPorts.h"
 #include "gate/GateDevice.h"
 #include "gate/GateSounds.h"
-#include "research/Mod_Amelio.h"
 #include "runtime/mod_dodo.h"
 
 namespace ovs {
@@ -154,9 +153,7 @@ void DiallingController::startClock() {
 }
 
 void DiallingController::ClickShi(bool ShieldBool, qint16) {
-    const bool researched =
-        hooks_.shieldResearched ? hooks_.shieldResearched() : IsAmelioDone(QStringLiteral("AG010"));
-    if (!researched) return;
+    if (!hooks_.shieldResearched || !hooks_.shieldResearched()) return;
     if (!hooks_.shieldPowered || hooks_.shieldPowered()) {
         gate_.RaiseShield(); // the views follow the gate's shield
         keypad_.setShi(!ShieldBool);

@@ -22,7 +22,7 @@ struct DialHooks {
     // The gate panel's message line CtrlMsgBoxGate and the main screen's CtrlMsgBox.
     std::function<void(const QString&)> gateMessage;
     std::function<void(const QString&)> cityMessage;
-    // Whether the shield upgrade is done; unset: asks the upgrade table for "AG010".
+    // Whether the shield upgrade ("AG010") is done; unset: never.
     std::function<bool()> shieldResearched;
     // Whether the shield system (SysCtrl(1)) shows its green lamp; unset: powered.
     std::function<bool()> shieldPowered;

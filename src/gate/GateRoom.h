@@ -33,7 +33,7 @@ struct GateRoomHooks {
     // unset: powered.
     std::function<bool()> shieldPowered;
     std::function<bool()> gatePowered;
-    // Whether the shield is researched; unset: the upgrade table's "AG010".
+    // Whether the shield upgrade ("AG010") is done; unset: never.
     std::function<bool()> shieldResearched;
 };
 

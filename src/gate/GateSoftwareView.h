@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gate/FrameRateSwitch.h"
+#include "engine/FrameRateSwitch.h"
 #include "gate/GateScene.h"
 #include "runtime/Timer.h"
 #include "widgets/KitArt.h"

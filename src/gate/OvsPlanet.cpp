@@ -4,7 +4,7 @@
 #include "runtime/Cp1252.h"
 #include "runtime/Files.h"
 #include "runtime/Paths.h"
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "runtime/Paths.h"
 #include "runtime/Seam.h"
 #include "runtime/Twips.h"
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 
 #include <QFileInfo>
 #include <QPainter>

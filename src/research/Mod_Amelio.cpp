@@ -6,7 +6,7 @@
 #include "runtime/Mod_MkDir.h"
 #include "runtime/NumberFormat.h"
 #include "runtime/Paths.h"
-#include "stock/RecordFile.h"
+#include "runtime/RecordFile.h"
 
 #include <QFileInfo>
 #include <QHash>

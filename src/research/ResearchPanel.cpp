@@ -3,8 +3,8 @@
 #include "research/AmelioText.h"
 #include "research/ResearchLayout.h"
 #include "runtime/Timer.h"
-#include "stock/StockSelection.h"
-#include "stock/StokcSelect.h"
+#include "widgets/StockSelection.h"
+#include "widgets/StokcSelect.h"
 #include "widgets/Bouton.h"
 #include "widgets/GameFonts.h"
 

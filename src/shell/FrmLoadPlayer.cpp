@@ -7,7 +7,7 @@
 #include "runtime/Paths.h"
 #include "runtime/Program.h"
 #include "runtime/mod_dodo.h"
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 #include "shell/NewPlayer.h"
 #include "shell/PlayerLaunch.h"
 #include "shell/Roster.h"

@@ -1,7 +1,7 @@
 #include "shell/GameSettings.h"
 
 #include "runtime/Paths.h"
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "runtime/Dialogs.h"
 #include "runtime/Mod_MkDir.h"
 #include "runtime/Paths.h"
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 #include "shell/Roster.h"
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"

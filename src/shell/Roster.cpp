@@ -2,7 +2,7 @@
 
 #include "runtime/Cp1252.h"
 #include "runtime/Paths.h"
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 
 #include <QDir>
 #include <algorithm>

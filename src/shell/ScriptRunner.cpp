@@ -5,8 +5,8 @@
 #include "shell/FrmLoadPlayer.h"
 #include "shell/PlayerInput.h"
 #include "shell/frmDemo.h"
-#include "stock/StockSelection.h"
-#include "stock/StokcSelect.h"
+#include "widgets/StockSelection.h"
+#include "widgets/StokcSelect.h"
 
 #include <QApplication>
 #include <QFile>

@@ -187,6 +187,7 @@ void frmDemo::buildGateRoom() {
     gate.sound = Sound;
     gate.DispLog = [this](const QString& text) { DispLog(text); };
     gate.cityMessage = [this](const QString& text) { CtrlMsgBox->setText(text); };
+    gate.shieldResearched = [] { return IsAmelioDone(QStringLiteral("AG010")); };
     gate.shieldPowered = [this] { return Energy->ShieldPowered(); };
     gate.gatePowered = [this] { return Energy->GatePowered(); };
     Gate = new GateRoom(PicGate, std::move(gate), this);

@@ -1,6 +1,6 @@
 #include "stock/CityStock.h"
 
-#include "stock/RecordFile.h"
+#include "runtime/RecordFile.h"
 
 namespace ovs {
 

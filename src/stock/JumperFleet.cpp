@@ -1,6 +1,6 @@
 #include "stock/JumperFleet.h"
 
-#include "stock/RecordFile.h"
+#include "runtime/RecordFile.h"
 
 #include <stdexcept>
 

@@ -4,8 +4,8 @@
 #include "runtime/Random.h"
 #include "stock/HangarLists.h"
 #include "stock/JumperLayout.h"
-#include "stock/StockSelection.h"
-#include "stock/StokcSelect.h"
+#include "widgets/StockSelection.h"
+#include "widgets/StokcSelect.h"
 #include "stock/TransfertButton.h"
 #include "widgets/GameFonts.h"
 

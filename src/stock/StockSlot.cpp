@@ -1,6 +1,6 @@
 #include "stock/StockSlot.h"
 
-#include "stock/RecordFile.h"
+#include "runtime/RecordFile.h"
 
 namespace ovs {
 

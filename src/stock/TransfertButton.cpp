@@ -1,7 +1,7 @@
 #include "stock/TransfertButton.h"
 
 #include "runtime/Twips.h"
-#include "stock/StockListLogic.h"
+#include "widgets/StockListLogic.h"
 #include "widgets/KitArt.h"
 
 #include <QMouseEvent>

@@ -2,8 +2,8 @@
 // game folder, any bytes read without harm; a file of settings size takes a write that reads back,
 // and a larger one is never rewritten.
 #include "FuzzFolder.h"
-#include "shell/IniText.h"
-#include "shell/Module_Ini.h"
+#include "runtime/IniText.h"
+#include "runtime/Module_Ini.h"
 
 #include <QString>
 #include <cstddef>

@@ -16,7 +16,7 @@
 #include "shell/RosterLayout.h"
 #include "shell/SplashArtLayout.h"
 #include "stock/JumperLayout.h"
-#include "stock/StokcSelect.h"
+#include "widgets/StokcSelect.h"
 #include "stock/TransfertButton.h"
 #include "support/QtPrinters.h"
 #include "support/RiffReader.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gate/GateSounds.h"
-#include "gate/GateView.h"
+#include "engine/GateView.h"
 #include "runtime/mod_dodo.h"
 
 #include <QStringList>

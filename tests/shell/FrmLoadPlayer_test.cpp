@@ -3,7 +3,7 @@
 #include "runtime/mod_dodo.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameState.h"
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 #include "shell/NewPlayer.h"
 #include "support/GameFolder.h"
 #include "widgets/PictureBox.h"

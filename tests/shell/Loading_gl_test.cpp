@@ -6,7 +6,7 @@
 #include "gate/GateSoftwareView.h"
 #include "runtime/Seam.h"
 #include "runtime/mod_dodo.h"
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 #include "shell/frmDemo.h"
 #include "shell/frmSplash.h"
 #include "support/EndingProgram.h"

@@ -9,7 +9,7 @@
 #include "runtime/Scheduler.h"
 #include "runtime/mod_dodo.h"
 #include "shell/FrmLoadPlayer.h"
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 #include "shell/NewPlayer.h"
 #include "shell/Version.h"
 #include "shell/frmDemo.h"

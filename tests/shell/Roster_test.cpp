@@ -2,7 +2,7 @@
 #include "shell/Roster.h"
 #include "support/GameFolder.h"
 
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 
 #include <QDir>
 #include <QFile>

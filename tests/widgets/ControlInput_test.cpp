@@ -1,7 +1,7 @@
 // Conventions every control of the kit keeps: a double click is one click, and a control's own
 // Enabled and QWidget's are one switch.
 #include "runtime/mod_dodo.h"
-#include "stock/StokcSelect.h"
+#include "widgets/StokcSelect.h"
 #include "stock/TransfertButton.h"
 #include "support/GameFolder.h"
 #include "widgets/Bouton.h"

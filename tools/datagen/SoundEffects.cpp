@@ -3,8 +3,8 @@
 #include "Synth.h"
 
 #include "runtime/Files.h"
-#include "shell/IniText.h"
-#include "shell/Module_Ini.h"
+#include "runtime/IniText.h"
+#include "runtime/Module_Ini.h"
 
 #include <QFile>
 #include <QSet>

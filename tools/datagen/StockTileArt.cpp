@@ -1,7 +1,7 @@
 #include "Generator.h"
 #include "WidgetArtTools.h"
 
-#include "stock/StockListLogic.h"
+#include "widgets/StockListLogic.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

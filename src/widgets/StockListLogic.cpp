@@ -1,4 +1,4 @@
-#include "stock/StockListLogic.h"
+#include "widgets/StockListLogic.h"
 
 #include "runtime/NumberFormat.h"
 

@@ -1,4 +1,4 @@
-#include "shell/IniText.h"
+#include "runtime/IniText.h"
 
 #include "runtime/Cp1252.h"
 

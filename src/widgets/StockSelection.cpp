@@ -1,8 +1,8 @@
-#include "stock/StockSelection.h"
+#include "widgets/StockSelection.h"
 
 #include "runtime/Twips.h"
-#include "stock/StockListLogic.h"
-#include "stock/StokcSelect.h"
+#include "widgets/StockListLogic.h"
+#include "widgets/StokcSelect.h"
 #include "widgets/VerticalBarre.h"
 
 #include <QLinearGradient>

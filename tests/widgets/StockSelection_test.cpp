@@ -1,7 +1,7 @@
-#include "stock/StockSelection.h"
+#include "widgets/StockSelection.h"
 
 #include "runtime/Twips.h"
-#include "stock/StokcSelect.h"
+#include "widgets/StokcSelect.h"
 #include "support/GameFolder.h"
 #include "widgets/Mouse.h"
 #include "widgets/VerticalBarre.h"

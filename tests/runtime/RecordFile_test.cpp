@@ -1,4 +1,4 @@
-#include "stock/RecordFile.h"
+#include "runtime/RecordFile.h"
 #include "support/GameFolder.h"
 
 #include <gtest/gtest.h>

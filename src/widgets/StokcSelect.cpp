@@ -1,6 +1,6 @@
-#include "stock/StokcSelect.h"
+#include "widgets/StokcSelect.h"
 
-#include "stock/StockListLogic.h"
+#include "widgets/StockListLogic.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 

@@ -1,7 +1,7 @@
-#include "gate/FrameRateSwitch.h"
+#include "engine/FrameRateSwitch.h"
 
 #include "runtime/Paths.h"
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 
 namespace ovs {
 

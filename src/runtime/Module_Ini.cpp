@@ -1,9 +1,9 @@
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 
 #include "runtime/Cp1252.h"
 #include "runtime/Files.h"
 #include "runtime/Paths.h"
-#include "shell/IniText.h"
+#include "runtime/IniText.h"
 
 #include <QFile>
 #include <QHash>

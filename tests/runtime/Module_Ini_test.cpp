@@ -1,4 +1,4 @@
-#include "shell/Module_Ini.h"
+#include "runtime/Module_Ini.h"
 #include "support/GameFolder.h"
 
 #include <QFile>

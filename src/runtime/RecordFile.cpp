@@ -1,4 +1,4 @@
-#include "stock/RecordFile.h"
+#include "runtime/RecordFile.h"
 
 #include "runtime/Cp1252.h"
 #include "runtime/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "stock/StokcSelect.h"
+#include "widgets/StokcSelect.h"
 
 #include "support/GameFolder.h"
 #include "widgets/Mouse.h"
