@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QScreen>
@@ -59,15 +58,9 @@ std::optional<Options> readOptions(const QStringList& arguments) {
 
 // The script, read before the game starts: a bad line stops everything at once.
 std::optional<ovs::ScriptPlay::Script> readScript(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "script: cannot read %s\n", qPrintable(path));
-        return std::nullopt;
-    }
     ovs::ScriptPlay::Script script;
-    if (const auto error = ovs::ScriptPlay::Parse(QString::fromUtf8(file.readAll()), script)) {
-        const ovs::ScriptError failure{error->line, error->message};
-        std::fprintf(stderr, "%s\n", qPrintable(failure.text()));
+    if (const auto error = ovs::ScriptPlay::Load(path, script)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error->text()));
         return std::nullopt;
     }
     return script;

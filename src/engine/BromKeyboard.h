@@ -9,9 +9,6 @@
 // keys typed into a game window count), read as a text of key names.
 namespace ovs::BromEngine {
 
-// Key name per DirectInput scan code ("none" for keys without a name, empty from 222 on).
-extern const std::array<QString, KeyCount> KeyNames;
-
 // Starts following the keyboard: from now on key presses and releases in any game window update
 // the key state. False when there is no application to follow.
 bool InitKeyboard();

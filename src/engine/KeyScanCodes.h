@@ -9,6 +9,11 @@ namespace ovs {
 // DirectInput scan codes (PC set 1, with 0x80 added for the extended keys) are the game's key numbers.
 inline constexpr int KeyCount = 256;
 
+namespace BromEngine {
+// Key name per DirectInput scan code ("none" for keys without a name, empty from 222 on).
+extern const std::array<QString, KeyCount> KeyNames;
+} // namespace BromEngine
+
 // The scan code of an X11 / XKB keycode, or -1 for a key the game has no number for. Ordinary keys
 // are keycode - 8; the extended ones (arrows, keypad Enter, right Ctrl and Alt, ...) sit elsewhere
 // in the evdev numbering and need a table.

@@ -11,8 +11,13 @@ namespace ovs {
 // False when the file could not be written; the old file is then untouched.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
-// The whole file, or nothing when it cannot be read or is larger than `maxBytes`.
+// The whole file, or nothing when it cannot be read, is not a regular file (a pipe, a device, a
+// folder) or is larger than `maxBytes`.
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes);
+
+// The first `maxBytes` bytes of a regular file, or all of a shorter one; nothing when it cannot be
+// read or is not a regular file.
+std::optional<QByteArray> ReadFileStart(const QString& path, qint64 maxBytes);
 
 // What the file system says of a file's content: two equal stamps mean the file was not changed,
 // replaced or removed in between. Costs one status call.

@@ -1,18 +1,38 @@
 #include "shell/ScriptPlay.h"
 
-#include "engine/BromKeyboard.h"
+#include "engine/KeyScanCodes.h"
+#include "runtime/Files.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace ovs::ScriptPlay {
 
 namespace {
 
-// A key name as the keyboard table spells it ("Touche_F1"), without brackets.
+// The longest piece of a script that an error line quotes.
+constexpr qsizetype QuotedLength = 60;
+
+bool named(int code) {
+    const QString& name = BromEngine::KeyNames[code];
+    return !name.isEmpty() && name != u"none";
+}
+
+// A key name as the keyboard table spells it ("Touche_F1"), without brackets, or a named key's scan
+// code after # ("#44"): some names cannot be written in a chord ("Touche_NUMPAD+") and two keys
+// share "Touche_Z".
 int scanCodeOf(const QString& name) {
-    if (name.isEmpty()) return -1; // the table's unnamed codes are empty too
+    if (name.startsWith(QLatin1Char('#'))) {
+        const QStringView digits = QStringView(name).mid(1);
+        if (digits.isEmpty() || digits.size() > 3 ||
+            !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return -1;
+        const int code = digits.toInt();
+        return code < KeyCount && named(code) ? code : -1;
+    }
     for (int code = 0; code < KeyCount; ++code)
-        if (BromEngine::KeyNames[code] == name && name != u"none") return code;
+        if (named(code) && BromEngine::KeyNames[code] == name) return code;
     return -1;
 }
 
@@ -45,13 +65,15 @@ std::optional<QString> parseLine(const Line& line, Action& action) {
         bool ok = false;
         action.command = Command::Wait;
         action.ms = words.size() == 1 ? words[0].toLongLong(&ok) : 0;
-        if (!ok || action.ms < 0) return QStringLiteral("wait needs a number of milliseconds");
+        if (!ok || action.ms < 0 || action.ms > MaxWaitMs)
+            return QStringLiteral("wait needs a number of milliseconds, at most %1 (3 days)").arg(MaxWaitMs);
     } else if (command == u"key") {
         action.command = Command::Key;
-        if (words.size() != 1) return QStringLiteral("key needs one key name, or names joined by +");
+        if (words.size() != 1)
+            return QStringLiteral("key needs one key (a name or #scan code), or keys joined by +");
         for (const QString& name : words[0].split(QLatin1Char('+'))) {
             const int code = scanCodeOf(name);
-            if (code < 0) return QStringLiteral("unknown key \"%1\"").arg(name);
+            if (code < 0) return QStringLiteral("unknown key %1").arg(Quote(name));
             action.scanCodes << code;
         }
     } else if (command == u"type") {
@@ -93,12 +115,48 @@ std::optional<QString> parseLine(const Line& line, Action& action) {
         action.command = Command::Quit;
         if (!words.isEmpty()) return QStringLiteral("quit takes nothing more");
     } else {
-        return QStringLiteral("unknown command \"%1\"").arg(command);
+        return QStringLiteral("unknown command %1").arg(Quote(command));
     }
     return std::nullopt;
 }
 
 } // namespace
+
+QString Error::text() const {
+    return line > 0 ? QStringLiteral("script line %1: %2").arg(line).arg(message)
+                    : QStringLiteral("script: %1").arg(message);
+}
+
+QString Quote(const QString& text) {
+    QString quoted = QStringLiteral("\"");
+    qsizetype shown = 0;
+    for (; shown < text.size() && quoted.size() <= QuotedLength; ++shown) {
+        const QChar c = text[shown];
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            quoted += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            quoted += c;
+    }
+    // Never half a character: a pair of surrogates stays whole or goes.
+    if (shown < text.size() && shown > 0 && text[shown - 1].isHighSurrogate()) quoted.chop(1);
+    if (shown < text.size()) quoted += QStringLiteral("...");
+    return quoted + QLatin1Char('"');
+}
+
+std::optional<Error> Load(const QString& path, Script& script) {
+    script.actions.clear();
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile())
+        return Error{0, QStringLiteral("%1 is not a regular file").arg(Quote(path))};
+    if (file.isFile() && file.size() > MaxScriptBytes)
+        return Error{
+            0,
+            QStringLiteral("%1 is larger than %2 bytes").arg(Quote(path), QString::number(MaxScriptBytes))};
+    // Read with the same checks, in case the file changed since.
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, MaxScriptBytes);
+    if (!bytes) return Error{0, QStringLiteral("cannot read %1").arg(Quote(path))};
+    return Parse(QString::fromUtf8(*bytes), script);
+}
 
 std::optional<Error> Parse(const QString& text, Script& script) {
     script.actions.clear();

@@ -22,6 +22,7 @@ namespace ovs {
 namespace {
 
 using ScriptPlay::Command;
+using ScriptPlay::Quote;
 
 // How far the virtual clock moves at least between two looks at the script; it moves at once to the
 // script's next action when that is further, so a long `wait` costs no more than the game's own
@@ -35,10 +36,6 @@ template <class Form> Form* showingForm() {
 }
 
 } // namespace
-
-QString ScriptError::text() const {
-    return QStringLiteral("script line %1: %2").arg(line).arg(message);
-}
 
 ScriptRunner::ScriptRunner(ScriptPlay::Script script, const QDir& folder, bool virtualClock)
     : script_(std::move(script)), folder_(folder), virtualClock_(virtualClock),
@@ -139,7 +136,7 @@ void ScriptRunner::perform(const ScriptPlay::Action& action) {
         if (!window)
             fail(QStringLiteral("no window to take a picture of"));
         else if (!window->grab().save(outputPath(action.text), "PNG"))
-            fail(QStringLiteral("cannot write %1").arg(outputPath(action.text)));
+            fail(QStringLiteral("cannot write %1").arg(Quote(action.text)));
         break;
     }
     case Command::Log: {
@@ -152,7 +149,7 @@ void ScriptRunner::perform(const ScriptPlay::Action& action) {
         }
         QFile file(outputPath(action.text));
         if (!file.open(QIODevice::WriteOnly) || file.write(game->Log().Text().toUtf8()) < 0)
-            fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+            fail(QStringLiteral("cannot write %1").arg(Quote(action.text)));
         break;
     }
     case Command::Quit:
@@ -179,11 +176,11 @@ void ScriptRunner::fail(const QString& message) {
 QWidget* ScriptRunner::control(const QString& name) {
     QWidget* found = finder_.Find(name);
     if (!found) {
-        fail(QStringLiteral("unknown control \"%1\"").arg(name));
+        fail(QStringLiteral("unknown control %1").arg(Quote(name)));
         return nullptr;
     }
     if (!found->isVisible()) {
-        fail(QStringLiteral("the control \"%1\" is not showing").arg(name));
+        fail(QStringLiteral("the control %1 is not showing").arg(Quote(name)));
         return nullptr;
     }
     return found;
@@ -221,7 +218,7 @@ void ScriptRunner::select(QWidget* control, const QString& text) {
         fail(QStringLiteral("\"%1\" is not a list").arg(control->objectName()));
         return;
     }
-    fail(QStringLiteral("no line \"%1\" in \"%2\"").arg(text, control->objectName()));
+    fail(QStringLiteral("no line %1 in \"%2\"").arg(Quote(text), control->objectName()));
 }
 
 void ScriptRunner::quit() {

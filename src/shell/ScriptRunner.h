@@ -11,11 +11,7 @@
 namespace ovs {
 
 // What stops a script: the line it names and why. Shown as one line, "script line 7: ...".
-struct ScriptError {
-    int line = 0;
-    QString message;
-    QString text() const;
-};
+using ScriptError = ScriptPlay::Error;
 
 // Performs a script on the running game: each action at its time on the game clock, so actions
 // land inside the game's waits exactly as a player's would (a click during the loading, a key

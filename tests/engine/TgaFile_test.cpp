@@ -1,4 +1,6 @@
 #include "engine/TgaFile.h"
+#include "support/GameFolder.h"
+#include "support/MemoryRise.h"
 #include "support/QtPrinters.h"
 
 #include <QDirIterator>
@@ -12,8 +14,10 @@ namespace {
 QByteArray header(int type, int width, int height, int bits, int descriptor) {
     QByteArray h(18, '\0');
     h[2] = char(type);
-    h[12] = char(width);
-    h[14] = char(height);
+    h[12] = char(width & 0xff);
+    h[13] = char(width >> 8);
+    h[14] = char(height & 0xff);
+    h[15] = char(height >> 8);
     h[16] = char(bits);
     h[17] = char(descriptor);
     return h;
@@ -63,6 +67,51 @@ TEST(TgaFileTest, RefusesWhatItCannotRead) {
     };
     for (const auto& c : cases)
         EXPECT_TRUE(DecodeTga(c.file).isNull()) << c.what;
+}
+
+// A run-length picture of that size, in packets of 128 pixels of one colour.
+QByteArray runLength(int width, int height) {
+    const qsizetype packets = (qsizetype(width) * height + 127) / 128;
+    QByteArray file = header(10, width, height, 24, 0);
+    file.reserve(file.size() + packets * 4);
+    for (qsizetype i = 0; i < packets; ++i)
+        file += QByteArray(1, char(0xff)) + bgr(0, 128, 255);
+    return file;
+}
+
+// A texture of the game folder may be anyone's file: its header never makes the game allocate
+// what the file cannot fill, nor more than Qt allows any picture. The game reads a texture through
+// Qt's plugin first, then through its own reader.
+TEST(TgaFileTest, AHeaderPromisingMoreThanTheFileHoldsOrQtAllowsIsRefusedBeforeAnyAllocation) {
+    const struct {
+        const char* what;
+        QByteArray file;
+    } cases[] = {
+        {"18 bytes promising 65535 x 65535 pixels (17 GB)", header(2, 0xffff, 0xffff, 32, 0x20)},
+        {"18 bytes promising 16384 x 16384 pixels (1 GB)", header(2, 16384, 16384, 32, 0)},
+        {"a run-length header with too few packets",
+         header(10, 16384, 16384, 24, 0) + QByteArray(4096, '\xff')},
+        {"10 MB of run-length packets for 16384 x 16384 pixels", runLength(16384, 16384)},
+    };
+    const test::GameFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write(QStringLiteral("texture.tga"), c.file);
+        const QString path = folder.path(QStringLiteral("texture.tga"));
+        const test::MemoryRise rise;
+        EXPECT_TRUE(DecodeTga(c.file).isNull());
+        EXPECT_TRUE(ReadTga(path).isNull());
+        EXPECT_TRUE(QImage(path).isNull());
+        EXPECT_LT(rise.bytes(), 64 << 20);
+    }
+}
+
+TEST(TgaFileTest, PicturesUpToQtsAllocationLimitRead) {
+    const int limitMb = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    EXPECT_EQ(DecodeTga(runLength(512, 512)).size(), QSize(512, 512)); // 1 MB, the limit itself
+    EXPECT_TRUE(DecodeTga(runLength(512, 513)).isNull());
+    QImageReader::setAllocationLimit(limitMb);
 }
 
 TEST(TgaFileTest, TheGameTexturesReadTheSameThroughQtsOwnReader) {

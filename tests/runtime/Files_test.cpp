@@ -2,6 +2,7 @@
 #include "support/GameFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using ovs::ReadWholeFile;
 using ovs::test::GameFolder;
@@ -14,6 +15,15 @@ TEST(Files, ReadWholeFileStopsAtItsLimit) {
     EXPECT_EQ(ReadWholeFile(folder.path(QStringLiteral("ten")), 9), std::nullopt);
     EXPECT_EQ(ReadWholeFile(folder.path(QStringLiteral("empty")), 1 << 30), QByteArray());
     EXPECT_EQ(ReadWholeFile(folder.path(QStringLiteral("missing")), 10), std::nullopt);
-    // A file whose size the system does not know is read up to the limit and no further.
-    EXPECT_EQ(ReadWholeFile(QStringLiteral("/dev/zero"), 1 << 20), std::nullopt);
+}
+
+// Only regular files are read: a pipe with no writer would hold the game forever, a device never
+// ends. Either put where a file of the game belongs is refused at once.
+TEST(Files, ReadWholeFileRefusesWhatIsNotARegularFile) {
+    GameFolder folder;
+    const QString pipe = folder.path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    folder.makeDir(QStringLiteral("folder"));
+    for (const QString& path : {pipe, folder.path(QStringLiteral("folder")), QStringLiteral("/dev/zero")})
+        EXPECT_EQ(ReadWholeFile(path, 1 << 20), std::nullopt) << path.toStdString();
 }
