@@ -116,6 +116,13 @@ Place locate(const QByteArray& bytes, const std::vector<Line>& lines, const QStr
     return place;
 }
 
+// Ends the text's last line before a line is added after it. A lone CR at the end is half a line
+// break: completed, not kept as part of the line, where it would end up inside that line's value.
+void endLastLine(QByteArray& bytes) {
+    if (bytes.isEmpty() || bytes.endsWith('\n')) return;
+    bytes += bytes.endsWith('\r') ? "\n" : "\r\n";
+}
+
 QByteArray keyLine(const QString& key, const QByteArray& value) {
     return Cp1252::encode(key) + '=' + value + "\r\n";
 }
@@ -156,11 +163,11 @@ QByteArray IniText::withValue(const QByteArray& bytes, const QString& section, c
     if (place.sectionLine >= 0) {
         const Line& after = lines[place.lastContentLine];
         QByteArray head = bytes.left(after.next);
-        if (after.next == after.end) head += "\r\n"; // the section ends the file without a line break
+        endLastLine(head); // the section ends the file without a line break
         return head + keyLine(key, value) + bytes.mid(after.next);
     }
     QByteArray result = bytes;
-    if (!result.isEmpty() && !result.endsWith('\n')) result += "\r\n";
+    endLastLine(result);
     return result + '[' + Cp1252::encode(section) + "]\r\n" + keyLine(key, value);
 }
 

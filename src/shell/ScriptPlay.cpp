@@ -4,6 +4,7 @@
 #include "runtime/Files.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -31,9 +32,14 @@ int scanCodeOf(const QString& name) {
         const int code = digits.toInt();
         return code < KeyCount && named(code) ? code : -1;
     }
-    for (int code = 0; code < KeyCount; ++code)
-        if (named(code) && BromEngine::KeyNames[code] == name) return code;
-    return -1;
+    // The first of two keys of one name is the one it names.
+    static const QHash<QString, int> codes = [] {
+        QHash<QString, int> byName;
+        for (int code = KeyCount - 1; code >= 0; --code)
+            if (named(code)) byName.insert(BromEngine::KeyNames[code], code);
+        return byName;
+    }();
+    return codes.value(name, -1);
 }
 
 bool toInt(const QString& word, int& value) {
@@ -54,7 +60,8 @@ Line split(const QString& text) {
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     line.command = blank < 0 ? text : text.left(blank);
     line.rest = blank < 0 ? QString() : text.mid(blank + 1);
-    line.words = line.rest.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    line.words = line.rest.split(blanks, Qt::SkipEmptyParts);
     return line;
 }
 

@@ -1,6 +1,7 @@
 // Any bytes at all must parse, and any edit of them must stay parseable. As a settings file of the
-// game folder, any bytes read without harm; a file of settings size takes a write that reads back,
-// and a larger one is never rewritten.
+// game folder, any bytes of a settings file's size read without harm and take a write that reads
+// back. (That a file past the store's size limit is neither read nor rewritten is an ordinary test:
+// writing megabytes to disk at every run would leave the fuzzer a few runs a second.)
 #include "FuzzFolder.h"
 #include "runtime/IniText.h"
 #include "runtime/Module_Ini.h"
@@ -11,8 +12,9 @@
 
 namespace {
 
-// The size above which a file is not one of the game's settings files.
-constexpr std::size_t LargestSettings = 1024 * 1024;
+// The largest input that also goes through the files: the game's settings files are a few hundred
+// bytes.
+constexpr std::size_t LargestOnDisk = 4096;
 
 void editInMemory(const QByteArray& bytes) {
     const ovs::IniText::Index index = ovs::IniText::parse(bytes);
@@ -33,19 +35,15 @@ void editOnDisk(const QByteArray& bytes) {
     const QString file = folder.dir.filePath(relative);
     ovs::IniGetString(QStringLiteral("GENERAL"), QStringLiteral("RES"), QStringLiteral("1"), file);
     ovs::IniSetString(QStringLiteral("GATE"), QStringLiteral("FPS"), QStringLiteral("1"), file);
-    const int fps = ovs::IniGetInt(QStringLiteral("GATE"), QStringLiteral("FPS"), 7, file);
-    if (static_cast<std::size_t>(bytes.size()) > LargestSettings) {
-        if (fps != 7 || folder.read(relative) != bytes) __builtin_trap();
-    } else if (fps != 1) {
-        __builtin_trap();
-    }
+    if (ovs::IniGetInt(QStringLiteral("GATE"), QStringLiteral("FPS"), 7, file) != 1) __builtin_trap();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (size <= LargestSettings) editInMemory(bytes); // the store never parses anything larger
-    editOnDisk(bytes);
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    editInMemory(bytes);
+    if (size <= LargestOnDisk) editOnDisk(bytes);
     return 0;
 }

@@ -145,6 +145,8 @@ TEST(Planet, FilesThatAreMissingForeignOrDamagedDoNotLoad) {
         {"this code enciphered with another key", planetFile("PJW-OQI", planetText(Code, "Varirav"))},
         {"code in another case", planetFile(Code, planetText("pab-cde", "Varirav"))},
         {"junk", QByteArray(3000, '\xFF')},
+        {"a whole record padded past any planet file's size",
+         planetFile(Code, planetText(Code, "Varirav") + "\r\n;" + QByteArray(1024 * 1024, 'x'))},
         {"empty", QByteArray()},
     };
     for (const Case& c : cases) {

@@ -77,6 +77,18 @@ TEST_F(IniTest, WritesReplaceInPlaceAppendToTheSectionOrAddTheSectionAndKeepOthe
     EXPECT_EQ(IniGetInt("GENERAL", "WAITLOAD", 500, file), 800);
 }
 
+// A file that ends in the middle of a line break (a lone CR, found by the fuzzer): the new key goes
+// on a line of its own, and the line before it keeps its value.
+TEST_F(IniTest, AWriteAfterAFileEndingInALoneCarriageReturnStartsALineOfItsOwn) {
+    for (const char* section : {"GATE", "PLAYER"}) {
+        SCOPED_TRACE(section);
+        folder.write("Config/OVS.ovss", "[GATE]\r\nRES=1\r");
+        IniSetString(section, "FPS", "1", file);
+        EXPECT_EQ(IniGetInt(section, "FPS", 7, file), 1);
+        EXPECT_EQ(IniGetString("GATE", "RES", "", file), "1");
+    }
+}
+
 TEST_F(IniTest, EmptyValueDeletesAnExistingKeyAndOtherwiseWritesNothing) {
     folder.write("Config/OVS.ovss", "[GATE]\r\nFPS=1\r\nFORCERENDU=0\r\n");
     IniSetString("GATE", "FPS", "", file);
