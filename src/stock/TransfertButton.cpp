@@ -3,6 +3,7 @@
 #include "runtime/Twips.h"
 #include "widgets/StockListLogic.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -70,7 +71,8 @@ void TransfertButton::chooseFrame() {
 }
 
 void TransfertButton::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, Px(StripOffset()), strip_.get());
+    QPainter p(this);
+    DrawShown(p, QPointF(0, Px(StripOffset())), strip_.get());
 }
 
 void TransfertButton::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 // The accelerated gate view on a recording device: what it loads, when it draws, and what it tells
 // the player when the device cannot start. Real frames are in GateD2D_gl_test.cpp.
 #include "engine/BromEngineGL.h"
+#include "engine/BromSurface.h"
 #include "engine/BromGraphics.h"
 #include "engine/GateD2D.h"
 #include "runtime/Scheduler.h"
@@ -9,7 +10,6 @@
 #include "support/GameFolder.h"
 #include "support/RecordingGraphics.h"
 
-#include <QOpenGLWidget>
 #include <gtest/gtest.h>
 
 namespace ovs {
@@ -207,7 +207,7 @@ TEST_F(GateD2DTest, OpenGLNeverStartsOnTheOffscreenPlatform) {
     Seam<BromGraphics>::Scoped real(engine);
     EXPECT_FALSE(start());
     EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(view->findChild<QOpenGLWidget*>(), nullptr);
+    EXPECT_EQ(view->findChild<BromSurface*>(), nullptr);
 }
 
 TEST_F(GateD2DTest, AMissingTextureFailsQuietlyAndFramesThenDoNothing) {

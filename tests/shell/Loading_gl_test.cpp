@@ -1,5 +1,6 @@
 // The loading's choice of gate view with the real OpenGL device (under xvfb-run).
 #include "engine/BromEngineGL.h"
+#include "engine/BromSurface.h"
 #include "engine/GateD2D.h"
 #include "engine/TgaFile.h"
 #include "gate/GateRoom.h"
@@ -13,7 +14,6 @@
 #include "support/GameFolder.h"
 #include "widgets/PictureBox.h"
 
-#include <QOpenGLWidget>
 
 namespace ovs::test {
 namespace {
@@ -43,8 +43,8 @@ protected:
         IniSetString("GENERAL", "WaitLoad", "0", folder.path("Config/OVS.ovss"));
     }
     static QImage shown(GateD2D& view) {
-        QOpenGLWidget* surface = view.findChild<QOpenGLWidget*>();
-        return surface ? surface->grabFramebuffer().convertToFormat(QImage::Format_RGB32) : QImage();
+        BromSurface* surface = view.findChild<BromSurface*>();
+        return surface ? surface->Frame().convertToFormat(QImage::Format_RGB32) : QImage();
     }
 
     GameFolder folder;
