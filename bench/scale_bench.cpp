@@ -1,6 +1,7 @@
 // The game scaled to the screen, on the real OpenGL device and the real screen scaling. They need a
 // display; run them on the largest screen they measure:
-//   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 3840x2160x24" build/bench/ovs_bench --benchmark_filter=Scaled
+//   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 3840x2160x24" build/bench/ovs_bench
+//   --benchmark_filter=Scaled
 // Argument 0 is the game as a 1024 x 768 window (one screen pixel a scene pixel), 1 the game full
 // screen, fitted to the screen (2880 x 2160 on 3840 x 2160). Each idle measure has its floor
 // (ScaledIdleFloor) in the same run: a bare window of the same size with an OpenGL widget of the
@@ -19,14 +20,14 @@
 #include "shell/SceneScale.h"
 #include "shell/Version.h"
 #include "shell/frmDemo.h"
-#include "widgets/PictureBox.h"
 #include "widgets/CtrlMsgBox.h"
+#include "widgets/PictureBox.h"
 #include "widgets/ShownPicture.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QOpenGLFunctions>
@@ -44,9 +45,11 @@ public:
     explicit ScaledBench(benchmark::State& state) {
         const QDir game(QStringLiteral(OVS_GAME_DIR));
         for (const QString& entry : game.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            if (entry != u"Config" && entry != u"Save") QFile::link(game.filePath(entry), folder_.path(entry));
+            if (entry != u"Config" && entry != u"Save")
+                QFile::link(game.filePath(entry), folder_.path(entry));
         QDir().mkpath(folder_.path(QStringLiteral("Config")));
-        if (!OpenGLAvailable()) state.SkipWithError("no OpenGL here: run under xvfb-run with QT_QPA_PLATFORM=xcb");
+        if (!OpenGLAvailable())
+            state.SkipWithError("no OpenGL here: run under xvfb-run with QT_QPA_PLATFORM=xcb");
         fullScreen_ = state.range(0) != 0;
         // SCALE=1 keeps the window at one screen pixel a scene pixel.
         QFile config(folder_.path(QStringLiteral("Config/OVS.ovss")));
