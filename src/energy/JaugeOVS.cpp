@@ -81,7 +81,8 @@ void JaugeOVS::paintEvent(QPaintEvent*) {
            IntegrityLineY, ZarudizGenerator::IntegrityLineColour);
     column(p, PowerLeft, PowerRight, ZarudizGenerator::PowerLines, generator_.PowerLinesLit(), PowerLineY,
            ZarudizGenerator::PowerLineColour);
-    if (generator_.CursorVisible()) DrawShown(p, QPointF(CursorPosition(generator_.CursorTop())), curseur_.get());
+    if (generator_.CursorVisible())
+        DrawShown(p, QPointF(CursorPosition(generator_.CursorTop())), curseur_.get());
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(colour(generator_.LabelColour()));
     p.drawText(LabelArea, Qt::AlignCenter, generator_.LabelText());

@@ -37,8 +37,7 @@ const char* BromSurface::FragmentShader() {
            "}\n";
 }
 
-BromSurface::BromSurface(const OpenGLBromEngine& engine, QWidget* parent)
-    : QWidget(parent), engine_(engine) {
+BromSurface::BromSurface(const OpenGLBromEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

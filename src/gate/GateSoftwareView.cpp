@@ -141,7 +141,8 @@ void GateSoftwareView::compose() {
     const qreal dpr = devicePixelRatioF();
     shownPicture_ = QImage();
     if (dpr != 1) {
-        shownPicture_ = picture_.scaled(QSize(Size, Size) * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shownPicture_ =
+            picture_.scaled(QSize(Size, Size) * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         shownPicture_.setDevicePixelRatio(dpr);
         writeText(shownPicture_);
     }

@@ -1,9 +1,9 @@
 #include "stock/TransfertButton.h"
 
 #include "runtime/Twips.h"
-#include "widgets/StockListLogic.h"
 #include "widgets/KitArt.h"
 #include "widgets/ShownPicture.h"
+#include "widgets/StockListLogic.h"
 
 #include <QMouseEvent>
 #include <QPainter>

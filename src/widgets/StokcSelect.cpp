@@ -1,8 +1,8 @@
 #include "widgets/StokcSelect.h"
 
-#include "widgets/StockListLogic.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
+#include "widgets/StockListLogic.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 // The accelerated gate view on a recording device: what it loads, when it draws, and what it tells
 // the player when the device cannot start. Real frames are in GateD2D_gl_test.cpp.
 #include "engine/BromEngineGL.h"
-#include "engine/BromSurface.h"
 #include "engine/BromGraphics.h"
+#include "engine/BromSurface.h"
 #include "engine/GateD2D.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Seam.h"

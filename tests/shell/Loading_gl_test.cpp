@@ -5,15 +5,14 @@
 #include "engine/TgaFile.h"
 #include "gate/GateRoom.h"
 #include "gate/GateSoftwareView.h"
+#include "runtime/Module_Ini.h"
 #include "runtime/Seam.h"
 #include "runtime/mod_dodo.h"
-#include "runtime/Module_Ini.h"
 #include "shell/frmDemo.h"
 #include "shell/frmSplash.h"
 #include "support/EndingProgram.h"
 #include "support/GameFolder.h"
 #include "widgets/PictureBox.h"
-
 
 namespace ovs::test {
 namespace {
