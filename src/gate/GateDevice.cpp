@@ -1,7 +1,7 @@
 #include "gate/GateDevice.h"
 
-#include "engine/GateView.h"
 #include "gate/GateSounds.h"
+#include "engine/GateView.h"
 #include "runtime/mod_dodo.h"
 
 #include <algorithm>
