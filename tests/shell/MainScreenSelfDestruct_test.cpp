@@ -71,6 +71,28 @@ TEST_F(MainScreenSelfDestructTest, AtZeroTheEnergyPanelShowsAndNothingTheScreenT
     EXPECT_TRUE(demo->Zarudiz->isVisible());
 }
 
+TEST_F(MainScreenSelfDestructTest, WithoutThePowerPlantResearchedThePanelStaysClosedAndTheEndingStillComes) {
+    AmelioTable.assign({MakeAmelio("AE011", S::Completed)});
+    ScriptedVideos videos;
+    videos.endAfterMs = 3000;
+    demo->Hooks.LaunchPowerPlant();
+    demo->Hooks.SwitchSystemsOn();
+    openConsoleAndTypeCodes();
+    demo->SelfDestruction->txt_destruction->setText(QStringLiteral("00 : 00 : 00"));
+    console().LblSDButton_Click();
+    Pause(100);
+    ASSERT_TRUE(console().MeltdownStarted());
+    EXPECT_FALSE(demo->Zarudiz->isVisible()) << "the power plant was never open to this player";
+
+    // The generators run away all the same, and the city's end plays.
+    EXPECT_THROW(Pause(10 * 60 * 1000), ProgramEnded);
+    EXPECT_EQ(videos.log.filter(QStringLiteral("auto.avi")).size(), 1);
+    EXPECT_FALSE(demo->Zarudiz->isVisible());
+    EXPECT_EQ(program.ends, 1);
+    EXPECT_FALSE(folder.exists("Save/Alpha")) << "nothing saved";
+    delete Mod_Video::VideoForm();
+}
+
 TEST_F(MainScreenSelfDestructTest, TheEndingVideoIsCutAfterSixteenSeconds) {
     ScriptedVideos videos; // a video that never reports its end
     EXPECT_THROW(demo->FIN_AVEC_AUTODESTRUCTION(), ProgramEnded);
