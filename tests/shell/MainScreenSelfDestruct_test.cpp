@@ -45,6 +45,14 @@ protected:
         QTest::keyClick(demo->focusWidget(), Qt::Key_Return);
         ASSERT_TRUE(console().CountdownVisible());
     }
+    // The codes, a time of zero and ENGAGER: the meltdown starts at the next tick.
+    void startMeltdown() {
+        openConsoleAndTypeCodes();
+        demo->SelfDestruction->txt_destruction->setText(QStringLiteral("00 : 00 : 00"));
+        console().LblSDButton_Click();
+        Pause(100);
+        ASSERT_TRUE(console().MeltdownStarted());
+    }
 
     EndingProgram program;
     FakeDisplay display;
@@ -52,11 +60,7 @@ protected:
 };
 
 TEST_F(MainScreenSelfDestructTest, AtZeroTheEnergyPanelShowsAndNothingTheScreenTakesCanSave) {
-    openConsoleAndTypeCodes();
-    demo->SelfDestruction->txt_destruction->setText(QStringLiteral("00 : 00 : 00"));
-    console().LblSDButton_Click();
-    Pause(100);
-    ASSERT_TRUE(console().MeltdownStarted());
+    startMeltdown();
     EXPECT_TRUE(demo->Zarudiz->isVisible()) << "the power plant, open to this player";
     EXPECT_FALSE(demo->isEnabled());
 
@@ -77,11 +81,7 @@ TEST_F(MainScreenSelfDestructTest, WithoutThePowerPlantResearchedThePanelStaysCl
     videos.endAfterMs = 3000;
     demo->Hooks.LaunchPowerPlant();
     demo->Hooks.SwitchSystemsOn();
-    openConsoleAndTypeCodes();
-    demo->SelfDestruction->txt_destruction->setText(QStringLiteral("00 : 00 : 00"));
-    console().LblSDButton_Click();
-    Pause(100);
-    ASSERT_TRUE(console().MeltdownStarted());
+    startMeltdown();
     EXPECT_FALSE(demo->Zarudiz->isVisible()) << "the power plant was never open to this player";
 
     // The generators run away all the same, and the city's end plays.
