@@ -1,7 +1,8 @@
 #include "shell/GameSettings.h"
 
-#include "runtime/Paths.h"
 #include "runtime/Module_Ini.h"
+#include "runtime/Paths.h"
+#include "shell/SceneScale.h"
 
 #include <algorithm>
 
@@ -32,6 +33,11 @@ int StartPicture(double r) {
 
 bool GameDisplay() {
     return general("RES", 1) == 1;
+}
+
+std::optional<double> Scale() {
+    return SceneScale::ParseSetting(
+        IniGetString(QStringLiteral("GENERAL"), QStringLiteral("SCALE"), QString(), ConfigFile()));
 }
 
 bool FadeIn() {
