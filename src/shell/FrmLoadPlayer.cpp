@@ -4,10 +4,11 @@
 #include "runtime/Dialogs.h"
 #include "runtime/GameError.h"
 #include "runtime/Mod_MkDir.h"
+#include "runtime/Module_Ini.h"
 #include "runtime/Paths.h"
 #include "runtime/Program.h"
 #include "runtime/mod_dodo.h"
-#include "runtime/Module_Ini.h"
+#include "shell/Leftovers.h"
 #include "shell/NewPlayer.h"
 #include "shell/PlayerLaunch.h"
 #include "shell/Roster.h"
@@ -253,10 +254,19 @@ void FrmLoadPlayer::Form_Load() {
     } catch (const GameError&) {
         // Without a Save folder the list stays empty, and creating a player says why it cannot.
     }
+    RemoveLeftoverTemporaries();
     FinishInterruptedCreation();
 
     LstPlayer->clear();
     LstPlayer->addItems(Roster::Names());
+    // A name no player may have (a hand-edited roster) shows, dimmed, and says why it cannot play.
+    for (int row = 0; row < LstPlayer->count(); ++row) {
+        QListWidgetItem* item = LstPlayer->item(row);
+        if (const std::optional<QString> problem = Roster::FormProblem(item->text())) {
+            item->setToolTip(*problem);
+            item->setForeground(QColor(110, 140, 150));
+        }
+    }
     if (LstPlayer->count() > 0) {
         OVSLunch->setEnabled(true);
     } else {

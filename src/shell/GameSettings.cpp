@@ -1,7 +1,7 @@
 #include "shell/GameSettings.h"
 
-#include "runtime/Paths.h"
 #include "runtime/Module_Ini.h"
+#include "runtime/Paths.h"
 
 #include <algorithm>
 
@@ -28,6 +28,15 @@ int StartPicture(double r) {
     const int drawn = std::clamp(static_cast<int>(r * StartPictureCount), 0, StartPictureCount - 1);
     const int chosen = general("STARTPIC", drawn);
     return chosen >= 0 && chosen < StartPictureCount ? chosen : drawn;
+}
+
+int AutoSaveMinutes() {
+    const QString text =
+        IniGetString(QStringLiteral("GENERAL"), QStringLiteral("AUTOSAVE"), {}, ConfigFile());
+    bool number = false;
+    const qint64 minutes = text.toLongLong(&number);
+    if (!number || minutes < 0) return DefaultAutoSaveMinutes;
+    return int(std::min<qint64>(minutes, MaxAutoSaveMinutes));
 }
 
 bool GameDisplay() {

@@ -15,6 +15,7 @@ TEST(StartupVideoTest, PlaysTheLogoAtTheFirstLoadOnly) {
     test::GameFolder folder;
     test::RecordingDialogs dialogs;
     test::ScriptedVideos videos; // the logo never reports its end: the 13 s limit ends the wait
+    folder.writeCatalogue();
     FrmLoadPlayer roster;
 
     roster.Form_Load();

@@ -35,7 +35,10 @@ protected:
     Seam<Program>::Scoped programScope{program};
     QString config = folder.path("Config/OVS.ovss");
 
-    void SetUp() override { folder.makeDir("Config"); }
+    void SetUp() override {
+        folder.makeDir("Config");
+        folder.writeCatalogue();
+    }
     QByteArray roster() const { return folder.read("Save/ListPlayer.ovspl"); }
 };
 
