@@ -1,9 +1,9 @@
-#include "support/ScriptedVideo.h"
 #include "media/FrmVideo.h"
 #include "media/Mod_Video.h"
 #include "runtime/mod_dodo.h"
 #include "shell/FrmLoadPlayer.h"
 #include "support/GameFolder.h"
+#include "support/ScriptedVideo.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>

@@ -141,9 +141,10 @@ TEST_F(PlayerCreation, ADamagedMissingOrEmptyCatalogueOrATakenNameWritesNothing)
         EXPECT_FALSE(CreatePlayer(QStringLiteral("Alpha")));
         EXPECT_EQ(saveEntries(), catalogue ? QStringList{"amelio.ovss"} : QStringList{});
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text,
-                  QStringLiteral("Le catalogue des améliorations (Save\\amelio.ovss) est endommagé. Le joueur "
-                                 "« Alpha » n'a pas été créé."));
+        EXPECT_EQ(
+            dialogs.messages[0].text,
+            QStringLiteral("Le catalogue des améliorations (Save\\amelio.ovss) est endommagé. Le joueur "
+                           "« Alpha » n'a pas été créé."));
     }
     folder.writeCatalogue();
     folder.makeDir("Save/Beta");
