@@ -4,6 +4,7 @@
 // in threads of its own.
 #include "BenchFolder.h"
 #include "engine/BromEngineGL.h"
+#include "engine/BromSurface.h"
 #include "engine/GateD2D.h"
 #include "engine/TgaFile.h"
 #include "gate/GateRoom.h"
@@ -155,10 +156,10 @@ void GlGateFullyLitFrame(benchmark::State& state) {
     view.SetOpen(true);
     view.setPShield(true);
     Pause(2000);
-    QOpenGLWidget* surface = view.findChild<QOpenGLWidget*>();
+    BromSurface* surface = view.findChild<BromSurface*>();
     for (auto _ : state) {
         view.StartCalcul();
-        benchmark::DoNotOptimize(surface->grabFramebuffer());
+        benchmark::DoNotOptimize(surface->Frame());
     }
     // What the machine could draw, to set against the 60 a second the display asks for.
     state.counters["frames_per_second"] =

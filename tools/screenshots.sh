@@ -9,7 +9,9 @@
 # A script starts with the pieces it plays first, named on a line "# after: piece piece ...". A
 # screenshot whose screen the game does not have yet (a control the script names is missing) is
 # skipped with the script's own line; the others are made, and the run ends with status 1 and the
-# list of those skipped, so that it can be run again later for them.
+# list of those skipped, so that it can be run again later for them. A line "# screen: 1920x1080"
+# plays it on a virtual screen of that size instead, and "# desktop scale: 2" on a desktop scaled
+# by 2 (QT_SCALE_FACTOR), as a HiDPI desktop is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
@@ -43,7 +45,10 @@ for name in "${names[@]}"; do
         cat "$scripts/$piece.ovsplay" >>"$play"
     done
     cat "$script" >>"$play"
-    if XDG_DATA_HOME="$work/home-$name" xvfb-run -a -s "-screen 0 1024x768x24" \
+    screen=$(sed -n 's/^# screen: *//p' "$script")
+    desktop_scale=$(sed -n 's/^# desktop scale: *//p' "$script")
+    if XDG_DATA_HOME="$work/home-$name" QT_SCALE_FACTOR="${desktop_scale:-1}" \
+        xvfb-run -a -s "-screen 0 ${screen:-1024x768}x24" \
         "$work/prefix/bin/ovs" --script "$play" --virtual-clock >"$work/$name.log" 2>&1; then
         made+=("$name")
     else

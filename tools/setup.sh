@@ -1,12 +1,13 @@
 # Shared by ./play and ./run-tests: installs the Debian packages the game needs, then configures and
 # builds in build/ (build/game is the game folder). Source it, then call ovs_setup [build arguments].
 
+# qt6-base-private-dev lets the game scale its screens while it runs (src/shell/QtSceneScaling.cpp);
 # qt6-image-formats-plugins reads the gate's TGA textures; gstreamer1.0-alsa plays the videos' sound
 # on machines without a sound server; llvm-14 brings the symbolizer that puts function names and
 # lines in the sanitizers' reports. desktop-file-utils and appstream check the menu entry and the
 # catalogue entry; dpkg-dev and file let CPack find the libraries the Debian package depends on.
 OVS_PACKAGES=(
-    qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libqt6opengl6-dev qt6-image-formats-plugins
+    qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-translations-l10n libqt6opengl6-dev qt6-image-formats-plugins
     libasound2-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa libgl1-mesa-dri
     fonts-dseg fonts-liberation fonts-dejavu-core fonts-jura
     cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev libgtest-dev libbenchmark-dev

@@ -12,6 +12,7 @@
 #include "shell/DesktopDisplay.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameStyle.h"
+#include "shell/QtSceneScaling.h"
 #include "shell/ScriptPlay.h"
 #include "shell/ScriptRunner.h"
 #include "shell/Version.h"
@@ -82,6 +83,7 @@ void installPlatform() {
     ovs::Seam<ovs::Mixer>::install(ovs::MakeAlsaMixer());
     ovs::Seam<ovs::BromGraphics>::install(ovs::MakeOpenGLBromEngine());
     ovs::Seam<ovs::DisplaySettings>::install(ovs::MakeDesktopDisplay());
+    ovs::Seam<ovs::SceneScaling>::install(ovs::MakeQtSceneScaling());
 }
 
 // The game's icon, at every size the data step drew, for the windows' frames and task bars.

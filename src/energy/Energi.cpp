@@ -4,6 +4,7 @@
 #include "runtime/Twips.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
 
 #include <QPainter>
 
@@ -36,7 +37,7 @@ QPoint Energi::LineFoot(int line) {
 
 void Energi::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, glass_.get());
+    DrawShown(p, QPointF(0, 0), glass_.get());
     // Each line two pixels thick, with a one-pixel gap to the next.
     for (int line = 0; line < EnergyBar::Lines; ++line) {
         const Rgb24 c = bar_.LineColour(line);

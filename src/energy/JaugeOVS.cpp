@@ -4,6 +4,7 @@
 #include "runtime/Twips.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -75,12 +76,13 @@ int JaugeOVS::PowerLineY(int line) {
 
 void JaugeOVS::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, generator_.Cadre() == 1 ? cadre1_.get() : cadre2_.get());
+    DrawShown(p, QPointF(0, 0), generator_.Cadre() == 1 ? cadre1_.get() : cadre2_.get());
     column(p, IntegrityLeft, IntegrityRight, ZarudizGenerator::IntegrityLines, generator_.IntegrityLinesLit(),
            IntegrityLineY, ZarudizGenerator::IntegrityLineColour);
     column(p, PowerLeft, PowerRight, ZarudizGenerator::PowerLines, generator_.PowerLinesLit(), PowerLineY,
            ZarudizGenerator::PowerLineColour);
-    if (generator_.CursorVisible()) p.drawPixmap(CursorPosition(generator_.CursorTop()), curseur_.get());
+    if (generator_.CursorVisible())
+        DrawShown(p, QPointF(CursorPosition(generator_.CursorTop())), curseur_.get());
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(colour(generator_.LabelColour()));
     p.drawText(LabelArea, Qt::AlignCenter, generator_.LabelText());

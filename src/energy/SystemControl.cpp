@@ -4,6 +4,7 @@
 #include "widgets/GameFonts.h"
 #include "widgets/Interupteur.h"
 #include "widgets/LightUser.h"
+#include "widgets/ShownPicture.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -77,7 +78,7 @@ void SystemControl::showState() {
 
 void SystemControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, plate_.get());
+    DrawShown(p, QPointF(0, 0), plate_.get());
     // The demand, so that the player can see what switching the system on will cost.
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 6.5, true));

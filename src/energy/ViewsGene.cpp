@@ -1,4 +1,5 @@
 #include "energy/ViewsGene.h"
+#include "widgets/ShownPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,7 +67,7 @@ QPixmap ViewsGene::Img(int frame) {
 void ViewsGene::paintEvent(QPaintEvent*) {
     if (indicator_.Frame() < 0) return;
     QPainter p(this);
-    p.drawPixmap(0, 0, frames_[indicator_.Frame()].get());
+    DrawShown(p, QPointF(0, 0), frames_[indicator_.Frame()].get());
 }
 
 void ViewsGene::mousePressEvent(QMouseEvent* event) {

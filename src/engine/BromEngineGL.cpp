@@ -84,7 +84,7 @@ void OpenGLBromEngine::beginFrame() {
 
 void OpenGLBromEngine::D3DEndFrame() {
     std::swap(recording_, shown_);
-    if (surface_) surface_->update();
+    if (surface_) surface_->frameRecorded();
 }
 
 int OpenGLBromEngine::LoadTexture(const QString& path, int height, int width, bool colorKey, quint32 key) {

@@ -27,8 +27,8 @@ struct BromCommand {
 
 // The drawing half of BromEngine on OpenGL. Pictures are read and colour-keyed once, when loaded,
 // and go to the graphics card on the first frame that draws them. A frame is recorded between
-// D3DBeginFrame and D3DEndFrame and painted by an OpenGL widget laid over the window, which paints
-// the last whole frame whenever the window needs it; recording reuses its storage, so a frame
+// D3DBeginFrame and D3DEndFrame and drawn by the surface laid over the window (BromSurface) when the
+// window next paints, at the screen's resolution; recording reuses its storage, so a frame
 // allocates nothing.
 class OpenGLBromEngine final : public BromGraphics {
 public:

@@ -192,4 +192,19 @@ void ReleaseAllKeys() {
     state().releaseAll();
 }
 
+namespace {
+int& watchers() {
+    static int count = 0;
+    return count;
+}
+} // namespace
+
+void WatcherStarted() {
+    if (++watchers() == 1) state().setLatching(true);
+}
+
+void WatcherStopped() {
+    if (watchers() > 0 && --watchers() == 0) state().setLatching(false);
+}
+
 } // namespace ovs::BromEngine

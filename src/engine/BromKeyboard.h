@@ -22,4 +22,9 @@ QString ReadKeys();
 // Forgets every held key (the game lost the focus, or a test starts afresh).
 void ReleaseAllKeys();
 
+// A keyboard watcher starts or stops polling. Taps are kept for the next poll only while at least
+// one watcher polls, so keys tapped before any watcher ran never reach a later one.
+void WatcherStarted();
+void WatcherStopped();
+
 } // namespace ovs::BromEngine

@@ -2,7 +2,9 @@
 
 #include "engine/BromEngineGL.h"
 
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
 #include <QPainter>
 
@@ -21,7 +23,7 @@ const char* BromSurface::VertexShader() {
            "varying mediump vec2 uv;\n"
            "void main() {\n"
            "    uv = texCoord;\n"
-           "    gl_Position = vec4(position.x * 2.0 / viewSize.x - 1.0, 1.0 - position.y * 2.0 / viewSize.y,"
+           "    gl_Position = vec4(position.x * 2.0 / viewSize.x - 1.0, position.y * 2.0 / viewSize.y - 1.0,"
            " 0.0, 1.0);\n"
            "}\n";
 }
@@ -35,23 +37,60 @@ const char* BromSurface::FragmentShader() {
            "}\n";
 }
 
-BromSurface::BromSurface(const OpenGLBromEngine& engine, QWidget* parent)
-    : QOpenGLWidget(parent), engine_(engine) {}
+BromSurface::BromSurface(const OpenGLBromEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 BromSurface::~BromSurface() {
     releaseGl();
 }
 
-void BromSurface::initializeGL() {
+void BromSurface::frameRecorded() {
+    stale_ = true;
+    update();
+}
+
+const QImage& BromSurface::Frame() {
+    const qreal dpr = devicePixelRatioF();
+    if (stale_ || picture_.devicePixelRatio() != dpr ||
+        picture_.size() != QSize(qRound(width() * dpr), qRound(height() * dpr)))
+        render();
+    return picture_;
+}
+
+void BromSurface::paintEvent(QPaintEvent*) {
+    const QImage& frame = Frame();
+    QPainter p(this);
+    if (frame.isNull())
+        p.fillRect(rect(), Qt::black);
+    else
+        p.drawImage(0, 0, frame);
+}
+
+bool BromSurface::makeCurrent() {
+    if (failed_) return false;
+    if (!context_) {
+        context_ = std::make_unique<QOpenGLContext>();
+        offscreen_ = std::make_unique<QOffscreenSurface>();
+        failed_ = !context_->create();
+        if (!failed_) {
+            offscreen_->setFormat(context_->format());
+            offscreen_->create();
+            failed_ = !offscreen_->isValid() || !context_->makeCurrent(offscreen_.get()) || !initialise();
+        }
+        return !failed_;
+    }
+    return context_->makeCurrent(offscreen_.get());
+}
+
+bool BromSurface::initialise() {
     initializeOpenGLFunctions();
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &BromSurface::releaseGl,
-            Qt::DirectConnection);
     program_ = std::make_unique<QOpenGLShaderProgram>();
     program_->addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader());
     program_->addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader());
     if (!program_->link()) {
         program_.reset();
-        return;
+        return false;
     }
     positionAt_ = program_->attributeLocation("position");
     texCoordAt_ = program_->attributeLocation("texCoord");
@@ -62,14 +101,13 @@ void BromSurface::initializeGL() {
     program_->release();
     glGenBuffers(1, &buffer_);
     bufferBytes_ = 0;
+    return true;
 }
 
-// The context goes (the widget moved to another window, or is deleted): so do its objects; the
-// next context uploads the pictures again.
 void BromSurface::releaseGl() {
-    if (!program_ && !buffer_) return;
-    makeCurrent();
+    if (!context_ || failed_ || !context_->makeCurrent(offscreen_.get())) return;
     program_.reset();
+    target_.reset();
     if (buffer_) glDeleteBuffers(1, &buffer_);
     buffer_ = 0;
     bufferBytes_ = 0;
@@ -80,7 +118,7 @@ void BromSurface::releaseGl() {
         if (slot.texture) glDeleteTextures(1, &slot.texture);
         slot = TextSlot{};
     }
-    doneCurrent();
+    context_->doneCurrent();
 }
 
 void BromSurface::upload(GLuint id, const QImage& rgba) {
@@ -105,19 +143,21 @@ GLuint BromSurface::texture(int index) {
     return id;
 }
 
-// Text is drawn into a picture once, and again only when it changes.
+// Text is drawn into a picture once, at the screen's resolution, and again only when it changes.
 GLuint BromSurface::textTexture(const BromCommand& command) {
+    const qreal dpr = devicePixelRatioF();
     TextSlot* slot = &texts_[0];
     for (TextSlot& candidate : texts_) {
         if (candidate.texture && candidate.font == command.font && candidate.text == command.text &&
-            candidate.size == command.box.size() && candidate.alignment == command.alignment &&
-            candidate.color == command.color) {
+            candidate.size == command.box.size() && candidate.dpr == dpr &&
+            candidate.alignment == command.alignment && candidate.color == command.color) {
             candidate.used = ++textUses_;
             return candidate.texture;
         }
         if (candidate.used < slot->used) slot = &candidate;
     }
-    QImage picture(command.box.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(command.box.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(dpr);
     picture.fill(Qt::transparent);
     {
         QPainter p(&picture);
@@ -131,16 +171,41 @@ GLuint BromSurface::textTexture(const BromCommand& command) {
     slot->font = command.font;
     slot->text = command.text;
     slot->size = command.box.size();
+    slot->dpr = dpr;
     slot->alignment = command.alignment;
     slot->color = command.color;
     slot->used = ++textUses_;
     return slot->texture;
 }
 
-void BromSurface::paintGL() {
+void BromSurface::render() {
+    stale_ = false;
+    const qreal dpr = devicePixelRatioF();
+    const QSize device(qRound(width() * dpr), qRound(height() * dpr));
+    if (device.isEmpty() || !makeCurrent()) return;
+    if (!target_ || target_->size() != device) target_ = std::make_unique<QOpenGLFramebufferObject>(device);
+    target_->bind();
+    glViewport(0, 0, device.width(), device.height());
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const std::vector<BromCommand>& frame = engine_.ShownFrame();
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw(engine_.ShownFrame());
+    readBack(device);
+    target_->release();
+    picture_.setDevicePixelRatio(dpr);
+    ++rendered_;
+}
+
+void BromSurface::readBack(QSize device) {
+    // Straight into the picture the widget paints, rows top first (the shader draws upside down).
+    const bool es = context_->isOpenGLES();
+    const QImage::Format format = es ? QImage::Format_RGBX8888 : QImage::Format_RGB32;
+    if (picture_.size() != device || picture_.format() != format) picture_ = QImage(device, format);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, device.width(), device.height(), es ? GL_RGBA : GL_BGRA, GL_UNSIGNED_BYTE,
+                 picture_.bits());
+}
+
+void BromSurface::draw(const std::vector<BromCommand>& frame) {
     if (frame.empty() || !program_) return;
 
     vertices_.clear();

@@ -1,7 +1,7 @@
 #include "engine/FrameRateSwitch.h"
 
-#include "runtime/Paths.h"
 #include "runtime/Module_Ini.h"
+#include "runtime/Paths.h"
 
 namespace ovs {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/BromTypes.h"
-#include "engine/GateD2DState.h"
 #include "engine/FrameRateSwitch.h"
+#include "engine/GateD2DState.h"
 #include "engine/GateView.h"
 #include "runtime/Timer.h"
 

@@ -13,9 +13,11 @@ class KeyBoardControl : public QWidget {
     Q_OBJECT
 public:
     explicit KeyBoardControl(QWidget* parent = nullptr);
+    ~KeyBoardControl() override;
 
     bool Surveillance() const { return KBCTimer.Enabled(); }
-    void setSurveillance(bool on) { KBCTimer.setEnabled(on); }
+    // Switching on reads the keys held from now on, as a freshly acquired keyboard would.
+    void setSurveillance(bool on);
 
     Timer KBCTimer;
 

@@ -14,14 +14,16 @@ inline constexpr int KeyCount = 256;
 // in the evdev numbering and need a table.
 int ScanCodeFromX11(quint32 keycode);
 
-// Which keys are down, by scan code. A key counts as held from its press to its release, and a tap
-// shorter than the time between two polls still shows at the next poll, once.
+// Which keys are down, by scan code. A key counts as held from its press to its release, and while
+// someone polls, a tap shorter than the time between two polls still shows at the next poll, once.
+// With nobody polling a tap is not kept: a poller that starts later sees the keys held then, not
+// taps from before it started.
 class KeyState {
 public:
     void press(int scanCode) {
         if (!valid(scanCode)) return;
         bytes_[index(scanCode)] = 0x80;
-        unpolled_[index(scanCode)] = true;
+        unpolled_[index(scanCode)] = latching_;
         letGo_[index(scanCode)] = false;
     }
     void release(int scanCode) {
@@ -39,20 +41,29 @@ public:
     // The state a poll reads; taps it has now seen are let go.
     std::array<std::uint8_t, KeyCount> poll() {
         const std::array<std::uint8_t, KeyCount> seen = bytes_;
+        letGoTaps();
+        return seen;
+    }
+    bool isDown(int scanCode) const { return valid(scanCode) && bytes_[index(scanCode)] != 0; }
+    // Whether someone polls. When the last poller stops, the taps it did not see are let go.
+    void setLatching(bool on) {
+        if (!on) letGoTaps();
+        latching_ = on;
+    }
+
+private:
+    void letGoTaps() {
         for (size_t i = 0; i < bytes_.size(); ++i) {
             if (letGo_[i]) bytes_[i] = 0;
             unpolled_[i] = letGo_[i] = false;
         }
-        return seen;
     }
-    bool isDown(int scanCode) const { return valid(scanCode) && bytes_[index(scanCode)] != 0; }
-
-private:
     static bool valid(int scanCode) { return scanCode >= 0 && scanCode < KeyCount; }
     static size_t index(int scanCode) { return static_cast<size_t>(scanCode); }
     std::array<std::uint8_t, KeyCount> bytes_{};
     std::array<bool, KeyCount> unpolled_{};
     std::array<bool, KeyCount> letGo_{};
+    bool latching_ = false;
 };
 
 } // namespace ovs

@@ -6,6 +6,7 @@
 #include "runtime/Paths.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -109,7 +110,7 @@ QVariantMap CartoucheOBV::WriteProperties() const {
 
 void CartoucheOBV::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, hovered_ ? WithFocus : WithOutFocus);
+    DrawShown(p, QPointF(0, 0), hovered_ ? WithFocus : WithOutFocus);
     // Shape2: one border round the whole cartouche and one round each glyph cell.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(BordersColour(), 1));

@@ -46,22 +46,21 @@ void DiallingController::ClickGlyph(qint16 glyph, qint16 Numero) {
     log(QStringLiteral("Numero = %1").arg(Numero));
     const int chevron = chevronOf(Numero);
     const int dial = dialGeneration_;
-    gate_.Starting(chevron);
+    const auto reset = [this, dial] { return dial != dialGeneration_; };
+    // A reset while the ring turns drops this lock: its address is gone, and the keypad, which the
+    // reset gave back, may already be dialling the next one.
+    gate_.Starting(chevron, reset);
     log(QStringLiteral("Numeros = %1").arg(chevron));
     log(QStringLiteral("m_Chevron = %1").arg(gate_.m_Chevron));
     log(QStringLiteral("Chevron index : %1").arg(glyph));
+    if (reset()) return;
     // Not locked: wrong order, a wormhole open, or an incoming activation took the gate. The keypad
     // stays off until Engage resets the dial.
     if (gate_.m_Chevron != chevron) return;
-    if (dial != dialGeneration_) {
-        // The dial was reset while the ring turned: this lock belongs to an address that is gone.
-        if (!gate_.m_Opened && !gate_.m_Ext_act) gate_.Closing();
-        return;
-    }
     playWav("GATE", "CH1");
     display_.loadchevron(qint16(glyph + 1));
     sounds_.StopWav(GateSection, QStringLiteral("BUTTON"));
-    if (dial != dialGeneration_) return; // reset during the flight: the reset set the keypad
+    if (reset()) return; // reset during the flight: the reset set the keypad
     restoreKeypad();
     if (Numero == 7) keypad_.setEna(false); // the address is complete
 }

@@ -1,7 +1,7 @@
 #include "gate/GateDevice.h"
 
-#include "gate/GateSounds.h"
 #include "engine/GateView.h"
+#include "gate/GateSounds.h"
 #include "runtime/mod_dodo.h"
 
 #include <algorithm>
@@ -66,15 +66,16 @@ int GateDevice::RingPositionOf(int& p) {
     return p - 35;
 }
 
-void GateDevice::Starting(int n) {
+void GateDevice::Starting(int n, const std::function<bool()>& dropped) {
     if (m_Opened || m_Ext_act) return;
     if (n < 1 || n > 9) return;
     if (const Spin* spin = spinOf(n)) {
         if (m_Chevron != spin->after) return;
         for (int p = spin->from; p != spin->until; p += spin->step) {
             tellViews([this](GateView& v) { v.EffacerGlyph(m_RingPos + 2); });
-            // An incoming activation took the gate during the last wait: this lock is lost.
-            if (m_Ext_act) return;
+            // An incoming activation took the gate during the last wait, or the dial was given up:
+            // this lock is lost.
+            if (m_Ext_act || (dropped && dropped())) return;
             m_RingPos = RingPositionOf(p);
             tellViews([this](GateView& v) {
                 v.DessinGlyph(m_RingPos + 2);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace ovs {
@@ -37,7 +38,9 @@ public:
 
     // Locks chevron n (1 to 9) after spinning the ring to it; returns after the whole spin.
     // Outgoing chevrons lock in the order 1, 2, 3, 6, 7, 8, 9; 4 and 5 lock at once, unchecked.
-    void Starting(int n);
+    // `dropped`, asked after every wait of the spin, lets the caller give the lock up when the dial
+    // it belonged to is gone: the spin stops there and the gate is left as others have set it.
+    void Starting(int n, const std::function<bool()>& dropped = {});
     // Opens the wormhole once chevron 9 is locked.
     void Opening();
     // Closes the wormhole and puts out every chevron, from any state.

@@ -135,22 +135,40 @@ void GateSoftwareView::compose() {
         p.drawImage(0, 0, picture(GateScene::ChevronFile(GateScene::OverlayChevrons[i]), true));
     if (scene.vortexFrame > 0) p.drawImage(0, 0, picture(GateScene::VortexFile(scene.vortexFrame), true));
     if (scene.shield) p.drawImage(ShieldRect.topLeft(), shield());
+    p.end();
+    // On a scaled screen the pictures are scaled once, together; the text is written at the
+    // screen's resolution.
+    const qreal dpr = devicePixelRatioF();
+    shownPicture_ = QImage();
+    if (dpr != 1) {
+        shownPicture_ =
+            picture_.scaled(QSize(Size, Size) * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shownPicture_.setDevicePixelRatio(dpr);
+        writeText(shownPicture_);
+    }
+    writeText(picture_);
+}
+
+void GateSoftwareView::writeText(QImage& picture) const {
+    const GateScene& scene = shown_;
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::TextAntialiasing);
     if (!scene.fpsText.isEmpty()) {
-        p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(fpsFont());
         p.setPen(Qt::white);
         p.drawText(QRect(2, 0, Size, 20), Qt::AlignLeft | Qt::AlignTop, scene.fpsText);
     }
-    if (!scene.message.isEmpty()) {
-        p.setRenderHint(QPainter::TextAntialiasing);
+    if (!scene.message.isEmpty())
         drawMessage(p, scene.message, QColor::fromRgb(0xFF000000u | scene.messageColor), Size);
-    }
 }
 
 void GateSoftwareView::paintEvent(QPaintEvent*) {
+    // Moved to a screen of another scale: composed again for it.
+    const qreal dpr = devicePixelRatioF();
+    if ((shownPicture_.isNull() ? 1 : shownPicture_.devicePixelRatio()) != dpr) pictureBehind_ = true;
     compose();
     QPainter p(this);
-    p.drawImage(0, 0, picture_);
+    p.drawImage(0, 0, shownPicture_.isNull() ? picture_ : shownPicture_);
 }
 
 } // namespace ovs

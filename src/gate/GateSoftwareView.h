@@ -49,6 +49,7 @@ protected:
 private:
     // Composes the picture of shown_ when it is behind it.
     void compose();
+    void writeText(QImage& picture) const;
     const QImage& picture(const QString& file, bool keyedWhite);
     const QImage& shield();
 
@@ -58,6 +59,8 @@ private:
     FrameRateSwitch fpsSwitch_;
     GateScene shown_;
     QImage picture_;
+    // picture_ at the screen's resolution, on a scaled screen.
+    QImage shownPicture_;
     bool pictureBehind_ = true;
     QHash<QString, QImage> pictures_;
     QImage shield_;

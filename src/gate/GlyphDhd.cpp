@@ -4,6 +4,7 @@
 #include "gate/KeyedPicture.h"
 #include "runtime/Paths.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
 
 #include <QPainter>
 
@@ -90,7 +91,7 @@ QImage GlyphDhd::Picture() const {
 
 void GlyphDhd::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, background_);
+    DrawShown(p, QPointF(0, 0), background_);
     paintGlyph(p);
 }
 

@@ -2,6 +2,7 @@
 
 #include "gate/GatePanelLayout.h"
 #include "widgets/GameFonts.h"
+#include "widgets/ShownPicture.h"
 
 #include <QPainter>
 
@@ -39,7 +40,7 @@ KeypadKey::KeypadKey(std::function<QPixmap(bool lit)> face, std::function<bool()
 
 void KeypadKey::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, litNow_() ? lit_.get() : rest_.get());
+    DrawShown(p, QPointF(0, 0), litNow_() ? lit_.get() : rest_.get());
 }
 
 void KeypadKey::mousePressEvent(QMouseEvent* event) {

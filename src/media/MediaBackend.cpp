@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <alsa/asoundlib.h>
+#include <cstdio>
 #include <unistd.h>
 
 namespace ovs {
@@ -11,6 +12,16 @@ namespace ovs {
 namespace {
 
 void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+QtMessageHandler previousHandler = nullptr;
+
+void withoutSoundServerChatter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && SoundServerChatter(message)) return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
 
 bool soundServerReachable() {
     if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
@@ -35,10 +46,16 @@ void SilenceAlsa() {
     (void)silenced;
 }
 
+bool SoundServerChatter(const QString& message) {
+    return message.startsWith(QLatin1String("PulseAudioService:")) ||
+           message.contains(QLatin1String("Jack server not found"));
+}
+
 void PrepareMediaBackend() {
     static bool done = false;
     if (done) return;
     done = true;
+    previousHandler = qInstallMessageHandler(withoutSoundServerChatter);
     if (qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK")) return; // the player knows better
     QStringList ruledOut;
     if (!soundServerReachable()) ruledOut << QStringLiteral("pulsesink:NONE");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace ovs {
 
 // Readies the multimedia layer before its first use. GStreamer's automatic audio output tries each
@@ -9,5 +11,10 @@ void PrepareMediaBackend();
 
 // Keeps ALSA from writing its errors on the terminal; the game reports none of them.
 void SilenceAlsa();
+
+// True for the multimedia layer's complaints about a sound server or an output it could not reach
+// ("PulseAudioService: pa_context_connect() failed", "Jack server not found"): the game plays on
+// silently and the player has nothing to do about them.
+bool SoundServerChatter(const QString& message);
 
 } // namespace ovs

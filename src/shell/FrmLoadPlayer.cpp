@@ -8,11 +8,13 @@
 #include "runtime/Paths.h"
 #include "runtime/Program.h"
 #include "runtime/mod_dodo.h"
+#include "shell/GameSettings.h"
 #include "shell/Leftovers.h"
 #include "shell/NewPlayer.h"
 #include "shell/PlayerLaunch.h"
 #include "shell/Roster.h"
 #include "shell/RosterLayout.h"
+#include "shell/SceneScale.h"
 #include "shell/frmDemo.h"
 #include "shell/frmSplash.h"
 #include "widgets/BlackForm.h"
@@ -229,6 +231,8 @@ void FrmLoadPlayer::resizeEvent(QResizeEvent* event) {
 
 void FrmLoadPlayer::Form_Load() {
     AcceleratedGateRunning = false;
+    // The factor the game will have (full screen or window), for the start-up video and this screen.
+    SceneScale::Apply(GameSettings::GameDisplay());
     if (!startupVideoPlayed_) {
         startupVideoPlayed_ = true;
         PlayVideo(ProgramFolder() + QStringLiteral("\\Movies\\logo.avi"), 13000);

@@ -2,6 +2,7 @@
 
 #include "runtime/Module_Ini.h"
 #include "runtime/Paths.h"
+#include "shell/SceneScale.h"
 
 #include <algorithm>
 
@@ -41,6 +42,11 @@ int AutoSaveMinutes() {
 
 bool GameDisplay() {
     return general("RES", 1) == 1;
+}
+
+std::optional<double> Scale() {
+    return SceneScale::ParseSetting(
+        IniGetString(QStringLiteral("GENERAL"), QStringLiteral("SCALE"), QString(), ConfigFile()));
 }
 
 bool FadeIn() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The display and loading settings of Config\OVS.ovss as the loading screen and the main screen use
 // them. Values a player edits by hand (negative, huge, not numbers) never hang or break the game.
@@ -28,6 +29,9 @@ int AutoSaveMinutes();
 
 // GENERAL/RES (1): 1 puts the game on the whole screen.
 bool GameDisplay();
+// GENERAL/SCALE: the size of a scene pixel on the screen; nothing (0, missing or not a usable
+// number) fits the scene to the screen.
+std::optional<double> Scale();
 // GENERAL/FONDU (0): 1 fades the loading screen in.
 bool FadeIn();
 // GATE/RENDULOGICEL (0): 1 draws the gate with the software renderer.

@@ -25,8 +25,8 @@ public:
 };
 
 // The game's display: 1024 x 768 when the player asked for it (GENERAL/RES 1). Instead of switching
-// the desktop to that mode, the game's screens then cover the whole desktop with their 1024 x 768
-// scene centred on black.
+// the desktop to that mode, the game's screens then cover the whole screen with their 1024 x 768
+// scene scaled to fill it (SceneScale), centred on black.
 namespace Module_Res {
 
 inline constexpr int GameWidth = 1024;

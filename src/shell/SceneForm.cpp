@@ -1,5 +1,6 @@
 #include "shell/SceneForm.h"
 
+#include "shell/SceneScale.h"
 #include "widgets/BlackForm.h"
 #include "widgets/PictureBox.h"
 
@@ -18,6 +19,7 @@ SceneForm::SceneForm(const QString& caption, QWidget* parent) : QWidget(parent) 
 }
 
 void SceneForm::showScene(bool fullScreen) {
+    SceneScale::Apply(fullScreen);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (fullScreen) {
         if (screen) setGeometry(screen->geometry());

@@ -9,7 +9,8 @@ namespace ovs {
 class PictureBox;
 
 // A screen of the game proper: its 1024 x 768 scene, centred on black. In the game's display it
-// covers the whole desktop, otherwise it opens as a borderless window of the scene's size.
+// covers the whole screen, otherwise it opens as a borderless window of the scene's size. Either
+// way the scene is scaled by the game's factor (SceneScale): its controls keep their coordinates.
 class SceneForm : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +21,8 @@ public:
     // Everything the screen shows sits on the scene; its picture is the screen's background.
     PictureBox* Scene() const { return scene_; }
 
-    // Shows the screen over the whole desktop or as a window centred on it, and brings it to the front.
+    // Sets the factor that fits the scene to the screen or to the desktop's free area, then shows
+    // the screen over the whole screen or as a window centred on the desktop, in front.
     void showScene(bool fullScreen);
 
 protected:

@@ -1,8 +1,9 @@
 #include "stock/TransfertButton.h"
 
 #include "runtime/Twips.h"
-#include "widgets/StockListLogic.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
+#include "widgets/StockListLogic.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -70,7 +71,8 @@ void TransfertButton::chooseFrame() {
 }
 
 void TransfertButton::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, Px(StripOffset()), strip_.get());
+    QPainter p(this);
+    DrawShown(p, QPointF(0, Px(StripOffset())), strip_.get());
 }
 
 void TransfertButton::mousePressEvent(QMouseEvent* event) {

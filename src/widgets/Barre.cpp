@@ -2,6 +2,7 @@
 
 #include "runtime/Twips.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -74,9 +75,9 @@ void Barre::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     const int offset = Px(strip_.position());
     if (orientation_ == Qt::Horizontal)
-        p.drawPixmap(offset, 0, picture_.get());
+        DrawShown(p, QPointF(offset, 0), picture_.get());
     else
-        p.drawPixmap(0, offset, picture_.get());
+        DrawShown(p, QPointF(0, offset), picture_.get());
 }
 
 } // namespace ovs

@@ -2,6 +2,7 @@
 
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -92,7 +93,7 @@ QRect Bouton::captionRect() const {
 
 void Bouton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, faces_[face_].get());
+    DrawShown(p, QPointF(0, 0), faces_[face_].get());
     if (caption_.isEmpty()) return;
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::white);

@@ -67,7 +67,9 @@ void CityTurnButon::tick() {
 void CityTurnButon::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    // A new frame every tick: scaled as it is drawn.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!picture_.isNull()) p.drawPixmap(rect(), picture_);
 }
 
 } // namespace ovs

@@ -2,6 +2,7 @@
 
 #include "runtime/Twips.h"
 #include "widgets/GameFonts.h"
+#include "widgets/ShownPicture.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -31,24 +32,30 @@ CtrlMsgBox::CtrlMsgBox(QWidget* parent) : OwnEnabled(parent) {
 void CtrlMsgBox::setText(const QString& text) {
     const QFontMetrics metrics(font());
     const int width = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
-    label_ = QPixmap();
-    if (width > 0) {
-        label_ = QPixmap(width, metrics.height());
-        label_.fill(Qt::transparent);
-        QPainter p(&label_);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setFont(font());
-        p.setPen(LabelColour);
-        p.drawText(QRect(0, 0, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
+    text_ = text;
+    drawLabel();
     scroll_.start(text, Twips(width), Twips(this->width()));
     setEnabled(true);
     update();
 }
 
+// The label is drawn once a text, at the screen's resolution, and slides as it is.
+void CtrlMsgBox::drawLabel() {
+    const QFontMetrics metrics(font());
+    const int width = text_.isEmpty() ? 0 : metrics.horizontalAdvance(text_);
+    label_ = QPixmap();
+    if (width <= 0) return;
+    label_ = SharpPicture(QSize(width, metrics.height()), devicePixelRatioF(), [&](QPainter& p) {
+        p.setFont(font());
+        p.setPen(LabelColour);
+        p.drawText(QRect(0, 0, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    });
+}
+
 void CtrlMsgBox::tick() {
     if (scroll_.tick(Twips(width()))) {
         label_ = QPixmap();
+        text_.clear();
         setEnabled(false);
     }
     update();
@@ -57,6 +64,7 @@ void CtrlMsgBox::tick() {
 void CtrlMsgBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
+    if (!label_.isNull() && label_.devicePixelRatio() != devicePixelRatioF()) drawLabel();
     if (scroll_.visible() && !label_.isNull()) p.drawPixmap(Px(scroll_.left()), 0, label_);
 }
 

@@ -36,9 +36,11 @@ protected:
 
 private:
     void tick();
+    void drawLabel();
 
     Timer Defil;
     MessageScroll scroll_;
+    QString text_;
     // The label's text, drawn once per text so that a frame is one copy.
     QPixmap label_;
 };

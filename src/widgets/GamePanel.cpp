@@ -2,6 +2,7 @@
 
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -52,7 +53,8 @@ QLabel* GamePanel::addReading(const char* name, const QRect& area) {
 }
 
 void GamePanel::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, background_.get());
+    QPainter p(this);
+    DrawShown(p, QPointF(0, 0), background_.get());
 }
 
 } // namespace ovs

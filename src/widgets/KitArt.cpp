@@ -2,6 +2,7 @@
 
 #include "runtime/Paths.h"
 #include "runtime/Twips.h"
+#include "widgets/ShownPicture.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ void SpriteWindow::showCell(QPoint offset) {
 
 void SpriteWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(Px(offset_.x()), Px(offset_.y()), sheet_.get());
+    DrawShown(p, QPointF(Px(offset_.x()), Px(offset_.y())), sheet_.get());
 }
 
 } // namespace ovs

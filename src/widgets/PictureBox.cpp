@@ -1,4 +1,5 @@
 #include "widgets/PictureBox.h"
+#include "widgets/ShownPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +18,7 @@ void PictureBox::setPicture(const QPixmap& picture) {
 void PictureBox::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    DrawShown(painter, QPointF(0, 0), picture_);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {

@@ -1,8 +1,8 @@
 #include "widgets/StokcSelect.h"
 
-#include "widgets/StockListLogic.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
+#include "widgets/StockListLogic.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -113,8 +113,10 @@ QVariantMap StokcSelect::WriteProperties() const {
             {QStringLiteral("COLORBOX"), colorBox_}};
 }
 
+// At the screen's resolution, so that its text is sharp on a scaled screen.
 QPixmap StokcSelect::render() const {
-    QPixmap pixmap(size());
+    QPixmap pixmap(size() * devicePixelRatioF());
+    pixmap.setDevicePixelRatio(devicePixelRatioF());
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -150,7 +152,8 @@ QPixmap StokcSelect::render() const {
 }
 
 void StokcSelect::paintEvent(QPaintEvent*) {
-    if (face_.size() != size()) face_ = render();
+    if (face_.deviceIndependentSize() != QSizeF(size()) || face_.devicePixelRatio() != devicePixelRatioF())
+        face_ = render();
     QPainter(this).drawPixmap(0, 0, face_);
 }
 

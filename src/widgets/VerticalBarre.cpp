@@ -2,6 +2,7 @@
 
 #include "runtime/Twips.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -139,9 +140,9 @@ void VerticalBarre::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     const G geometry = Geometry();
     const auto centred = [this](int widthTwips) { return (width() - Px(widthTwips)) / 2; };
-    p.drawPixmap(centred(G::HautWidth), 0, haut_.get());
-    p.drawPixmap(centred(G::BasWidth), Px(geometry.basTop()), bas_.get());
-    p.drawPixmap(centred(G::CurseurWidth), Px(thumbTop_), curseur_.get());
+    DrawShown(p, QPointF(centred(G::HautWidth), 0), haut_.get());
+    DrawShown(p, QPointF(centred(G::BasWidth), Px(geometry.basTop())), bas_.get());
+    DrawShown(p, QPointF(centred(G::CurseurWidth), Px(thumbTop_)), curseur_.get());
 }
 
 } // namespace ovs

@@ -1,6 +1,7 @@
 // The accelerated gate view drawing real frames with OpenGL (Mesa's software rasteriser under
 // xvfb-run), read back and compared with the textures laid over the ring by hand.
 #include "engine/BromEngineGL.h"
+#include "engine/BromSurface.h"
 #include "engine/GateD2D.h"
 #include "engine/TgaFile.h"
 #include "runtime/Seam.h"
@@ -8,7 +9,6 @@
 #include "support/GameFolder.h"
 
 #include <QFile>
-#include <QOpenGLWidget>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -76,10 +76,9 @@ protected:
     // A frame drawn now and read back from the graphics card.
     QImage frame(const char* name = nullptr) {
         view->Rendering_Timer();
-        QOpenGLWidget* surface = view->findChild<QOpenGLWidget*>();
+        BromSurface* surface = view->findChild<BromSurface*>();
         EXPECT_NE(surface, nullptr);
-        const QImage image =
-            surface ? surface->grabFramebuffer().convertToFormat(QImage::Format_ARGB32) : QImage();
+        const QImage image = surface ? surface->Frame().convertToFormat(QImage::Format_ARGB32) : QImage();
         const QByteArray out = qgetenv("OVS_SHOWCASE");
         if (name && !out.isEmpty()) image.save(QString::fromLocal8Bit(out) + '-' + name + ".png");
         return image;

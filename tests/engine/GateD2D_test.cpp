@@ -2,6 +2,7 @@
 // the player when the device cannot start. Real frames are in GateD2D_gl_test.cpp.
 #include "engine/BromEngineGL.h"
 #include "engine/BromGraphics.h"
+#include "engine/BromSurface.h"
 #include "engine/GateD2D.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Seam.h"
@@ -9,7 +10,6 @@
 #include "support/GameFolder.h"
 #include "support/RecordingGraphics.h"
 
-#include <QOpenGLWidget>
 #include <gtest/gtest.h>
 
 namespace ovs {
@@ -207,7 +207,7 @@ TEST_F(GateD2DTest, OpenGLNeverStartsOnTheOffscreenPlatform) {
     Seam<BromGraphics>::Scoped real(engine);
     EXPECT_FALSE(start());
     EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(view->findChild<QOpenGLWidget*>(), nullptr);
+    EXPECT_EQ(view->findChild<BromSurface*>(), nullptr);
 }
 
 TEST_F(GateD2DTest, AMissingTextureFailsQuietlyAndFramesThenDoNothing) {

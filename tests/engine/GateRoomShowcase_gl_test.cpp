@@ -2,6 +2,7 @@
 // OVS_SHOWCASE=shot xvfb-run -a test_engine_gl --gtest_filter=GateRoomShowcase*
 // writes shot-room-spin.png, shot-room-locked.png, shot-room-open.png and shot-room-closing.png.
 #include "engine/BromEngineGL.h"
+#include "engine/BromSurface.h"
 #include "engine/GateD2D.h"
 #include "gate/DialFixture.h"
 #include "gate/GatePanelLayout.h"
@@ -17,7 +18,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QOpenGLWidget>
 #include <gtest/gtest.h>
 
 namespace ovs {
@@ -46,14 +46,14 @@ TEST(GateRoomShowcase, TheOpenGLViewShowsTheDialInTheGateRoom) {
     room.GateD2D->setFramePacing(0);
 
     const QByteArray out = qgetenv("OVS_SHOWCASE");
-    QOpenGLWidget* surface = room.GateD2D->findChild<QOpenGLWidget*>();
+    BromSurface* surface = room.GateD2D->findChild<BromSurface*>();
     ASSERT_NE(surface, nullptr);
     const auto snap = [&](const char* moment) {
         room.GateD2D->Rendering_Timer();
         const QImage panel = PicGate.grab().toImage().convertToFormat(QImage::Format_RGB32);
         if (!out.isEmpty()) panel.save(QString::fromLocal8Bit(out) + "-room-" + moment + ".png");
         // The panel shows the OpenGL view's own picture where the gate sits.
-        const QImage view = surface->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        const QImage view = surface->Frame().convertToFormat(QImage::Format_RGB32);
         const QRect place = GatePanelLayout::GateView;
         EXPECT_EQ(panel.copy(place), view.copy(0, 0, place.width(), place.height())) << moment;
     };

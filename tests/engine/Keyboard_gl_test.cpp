@@ -3,6 +3,7 @@
 #include "engine/KeyBoardControl.h"
 #include "runtime/mod_dodo.h"
 #include "support/GameFolder.h"
+#include "support/XInput.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -17,23 +18,8 @@ namespace {
 
 using BromEngine::ReadKeys;
 
-bool xdotool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
-// Lets the X events in until `done` holds; bounded so that a lost event fails instead of hanging.
-template <class Condition> bool deliverUntil(Condition done) {
-    QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired()) {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
+using test::deliverUntil;
+using test::xdotool;
 
 class RealKeysTest : public ::testing::Test {
 protected:

@@ -147,6 +147,30 @@ TEST_F(KeyboardTest, ATapBetweenTwoPollsIsSeenOnce) {
     EXPECT_EQ(events, (QStringList{" [Touche_Echap]", ""}));
 }
 
+TEST_F(KeyboardTest, AWatcherThatStartsSeesTheKeysHeldThenNotEarlierTaps) {
+    watcher.setSurveillance(false);
+    press(Escape); // tapped while nobody watches
+    release(Escape);
+    press(F1); // still held when the watcher starts
+    Pause(100);
+    watcher.setSurveillance(true);
+    Pause(30);
+    EXPECT_EQ(events, QStringList{" [Touche_F1]"});
+    release(F1);
+    Pause(30);
+
+    // A tap the watcher had no poll for before it stopped is not kept for the next one either.
+    press(Escape);
+    release(Escape);
+    watcher.setSurveillance(false);
+    KeyBoardControl later{&window};
+    later.setSurveillance(true);
+    QStringList laterEvents;
+    QObject::connect(&later, &KeyBoardControl::KeyPress, [&](const QString& keys) { laterEvents << keys; });
+    Pause(100);
+    EXPECT_EQ(laterEvents, QStringList{});
+}
+
 TEST_F(KeyboardTest, AutoRepeatKeepsAKeyHeldAndLosingTheFocusReleasesAll) {
     press(Escape);
     Pause(30);

@@ -266,6 +266,27 @@ TEST(DiallingController, ResetDuringAGlyphsFlightLeavesAnEmptyDialDevice) {
     EXPECT_EQ(rig.display.Count(), 2);
 }
 
+TEST(DiallingController, ResetDuringASpinLeavesTheNextDialAlone) {
+    DialRig rig;
+    // The first chevron spins for 1.2 s: reset the dial during it and, before the old spin has
+    // taken its next turn, start a new dial with the home address's first glyph.
+    Scheduler::instance().after(300, [&] {
+        rig.keypad.pressEngage();
+        rig.keypad.pressGlyph(9);
+    });
+    rig.type({4});
+    EXPECT_EQ(rig.gate.m_Chevron, 1) << "the new dial's lock stands";
+    EXPECT_EQ(rig.view.litChevrons(), (QStringList{"1"}));
+    EXPECT_EQ(rig.canvas.landed, (QList<int>{10}));
+    EXPECT_TRUE(rig.keypad.Ena());
+
+    rig.type({6, 33, 25, 27, 19, 18});
+    EXPECT_EQ(rig.gate.m_Chevron, 9);
+    rig.keypad.pressEngage();
+    EXPECT_TRUE(rig.gate.m_Opened);
+    EXPECT_EQ(rig.controller.CurrentPlanet()->Code(), "PJW-OQI");
+}
+
 TEST(DiallingController, AddressBookDialWhoseGlyphsWereRefusedFails) {
     DialRig rig;
     // An activation after the third glyph takes the chevrons away; the last four are refused.

@@ -106,6 +106,20 @@ TEST_F(GateScenario, HomeAddressDialledGlyphByGlyphOpensAndClosesByEngageAndByTh
     expectReady();
 }
 
+TEST_F(GateScenario, QuittingWithTheWormholeOpenWritesThePlanetBack) {
+    openGateRoom();
+    const QByteArray shipped = folder.read("Planet/PJW-OQI.ovsp");
+    ASSERT_TRUE(play(dialHome() + QStringList{"click GlyphPad1.Engage", "wait 1000"}));
+    ASSERT_TRUE(gate().m_Opened);
+    EXPECT_TRUE(folder.exists("Planet/PJW-OQI.tmp")) << "the open world's working copy";
+
+    // The program's end runs no destructor: only the quit itself can write the world back.
+    ASSERT_TRUE(play({"key Touche_Echap", "wait 100"}));
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(folder.exists("Planet/PJW-OQI.tmp"));
+    EXPECT_EQ(folder.read("Planet/PJW-OQI.ovsp"), shipped);
+}
+
 TEST_F(GateScenario, WormholeClosesByItselfInTheTickThatShows38MinutesAfter49DaysOfUptime) {
     // The game has run for longer than a 32-bit millisecond count holds.
     Scheduler::instance().useVirtualClock((qint64(1) << 32) + 5000);

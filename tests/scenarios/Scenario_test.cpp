@@ -65,6 +65,15 @@ TEST_F(ScenarioTest, ANewPlayerResearchesWithTheCheatOpensTheGateAndTheHangarAnd
     EXPECT_LT(wall.elapsed(), 30000) << "virtual time: the whole game in a few seconds";
 }
 
+TEST_F(ScenarioTest, AKeyTappedBeforeAnyWatcherRunsNeverReachesTheMainScreen) {
+    startProgram();
+    ASSERT_TRUE(play({"key Touche_Echap", "answer Alpha", "click NewPlayer", "select LstPlayer Alpha",
+                      "click Image1", "wait 12000"}));
+    EXPECT_FALSE(ended) << "Échap tapped on the roster does not quit the game once it is loaded";
+    ASSERT_TRUE(roster->Game());
+    EXPECT_TRUE(game().isVisible());
+}
+
 TEST_F(ScenarioTest, TheNextLaunchResumesResearchStoresAndJumpersWhereTheyStopped) {
     // A player whose stores and jumpers are not the defaults, as an earlier game left them.
     startProgram();

@@ -337,6 +337,15 @@ TEST_F(SelfDestructConsoleTest, CodesSubmittedAgainTakeTheConsoleBackToItsButton
 
     console.LblSDButton_Click(); // ENGAGER, from the same text
     EXPECT_EQ(console.SDRemaining(), 60);
+    // Still counting, so the count runs at once, alarm and all, under a button that reads LANCER.
+    EXPECT_EQ(console.ButtonCaption(), Console::Lancer);
+    const int alarmsBefore = alarms();
+    Pause(10000);
+    const int counted = 60 - console.SDRemaining();
+    EXPECT_GE(counted, 9);
+    EXPECT_LE(counted, 10);
+    EXPECT_NEAR(alarms() - alarmsBefore, counted, 1) << "an alarm each second";
+    EXPECT_EQ(console.ButtonCaption(), Console::Lancer);
 }
 
 } // namespace

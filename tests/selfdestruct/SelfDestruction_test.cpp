@@ -108,6 +108,14 @@ TEST_F(SelfDestructionTest, KeysReachTheCodeDisplayOnlyWhileItHasTheFocus) {
     EXPECT_EQ(panel.Console().TimeText(), QStringLiteral("0:0:5"));
 }
 
+TEST_F(SelfDestructionTest, TheSquaredKeyOfTheKeyboardTypesBothCodes) {
+    click(panel.ImgCur);
+    key(&panel, Qt::Key_twosuperior, QStringLiteral("²"));
+    EXPECT_EQ(panel.Console().TypedCode1(), Console::Code1);
+    EXPECT_EQ(panel.Console().TypedCode2(), Console::Code2);
+    EXPECT_FALSE(panel.ImgCur->isVisible()) << "both lines are full";
+}
+
 TEST_F(SelfDestructionTest, ThePlayersClicksEngageArmStartAndPauseTheCountdown) {
     panel.setFocus();
     type(&panel, Console::Code1 + Console::Code2);

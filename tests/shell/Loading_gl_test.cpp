@@ -1,19 +1,18 @@
 // The loading's choice of gate view with the real OpenGL device (under xvfb-run).
 #include "engine/BromEngineGL.h"
+#include "engine/BromSurface.h"
 #include "engine/GateD2D.h"
 #include "engine/TgaFile.h"
 #include "gate/GateRoom.h"
 #include "gate/GateSoftwareView.h"
+#include "runtime/Module_Ini.h"
 #include "runtime/Seam.h"
 #include "runtime/mod_dodo.h"
-#include "runtime/Module_Ini.h"
 #include "shell/frmDemo.h"
 #include "shell/frmSplash.h"
 #include "support/EndingProgram.h"
 #include "support/GameFolder.h"
 #include "widgets/PictureBox.h"
-
-#include <QOpenGLWidget>
 
 namespace ovs::test {
 namespace {
@@ -43,8 +42,8 @@ protected:
         IniSetString("GENERAL", "WaitLoad", "0", folder.path("Config/OVS.ovss"));
     }
     static QImage shown(GateD2D& view) {
-        QOpenGLWidget* surface = view.findChild<QOpenGLWidget*>();
-        return surface ? surface->grabFramebuffer().convertToFormat(QImage::Format_RGB32) : QImage();
+        BromSurface* surface = view.findChild<BromSurface*>();
+        return surface ? surface->Frame().convertToFormat(QImage::Format_RGB32) : QImage();
     }
 
     GameFolder folder;

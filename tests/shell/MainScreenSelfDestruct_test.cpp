@@ -45,6 +45,14 @@ protected:
         QTest::keyClick(demo->focusWidget(), Qt::Key_Return);
         ASSERT_TRUE(console().CountdownVisible());
     }
+    // The codes, a time of zero and ENGAGER: the meltdown starts at the next tick.
+    void startMeltdown() {
+        openConsoleAndTypeCodes();
+        demo->SelfDestruction->txt_destruction->setText(QStringLiteral("00 : 00 : 00"));
+        console().LblSDButton_Click();
+        Pause(100);
+        ASSERT_TRUE(console().MeltdownStarted());
+    }
 
     EndingProgram program;
     FakeDisplay display;
@@ -52,11 +60,7 @@ protected:
 };
 
 TEST_F(MainScreenSelfDestructTest, AtZeroTheEnergyPanelShowsAndNothingTheScreenTakesCanSave) {
-    openConsoleAndTypeCodes();
-    demo->SelfDestruction->txt_destruction->setText(QStringLiteral("00 : 00 : 00"));
-    console().LblSDButton_Click();
-    Pause(100);
-    ASSERT_TRUE(console().MeltdownStarted());
+    startMeltdown();
     EXPECT_TRUE(demo->Zarudiz->isVisible()) << "the power plant, open to this player";
     EXPECT_FALSE(demo->isEnabled());
 
@@ -69,6 +73,24 @@ TEST_F(MainScreenSelfDestructTest, AtZeroTheEnergyPanelShowsAndNothingTheScreenT
     EXPECT_EQ(program.ends, 0);
     EXPECT_FALSE(folder.exists("Save/Alpha"));
     EXPECT_TRUE(demo->Zarudiz->isVisible());
+}
+
+TEST_F(MainScreenSelfDestructTest, WithoutThePowerPlantResearchedThePanelStaysClosedAndTheEndingStillComes) {
+    AmelioTable.assign({MakeAmelio("AE011", S::Completed)});
+    ScriptedVideos videos;
+    videos.endAfterMs = 3000;
+    demo->Hooks.LaunchPowerPlant();
+    demo->Hooks.SwitchSystemsOn();
+    startMeltdown();
+    EXPECT_FALSE(demo->Zarudiz->isVisible()) << "the power plant was never open to this player";
+
+    // The generators run away all the same, and the city's end plays.
+    EXPECT_THROW(Pause(10 * 60 * 1000), ProgramEnded);
+    EXPECT_EQ(videos.log.filter(QStringLiteral("auto.avi")).size(), 1);
+    EXPECT_FALSE(demo->Zarudiz->isVisible());
+    EXPECT_EQ(program.ends, 1);
+    EXPECT_FALSE(folder.exists("Save/Alpha")) << "nothing saved";
+    delete Mod_Video::VideoForm();
 }
 
 TEST_F(MainScreenSelfDestructTest, TheEndingVideoIsCutAfterSixteenSeconds) {

@@ -118,6 +118,45 @@ TEST_F(MainScreenTest, NoPanelShowsAtFirstAndEachButtonOpensItsPanelOnceItsUpgra
     EXPECT_EQ(visiblePanel(), demo->PicGate);
 }
 
+TEST_F(MainScreenTest, TheButtonColumnTopToBottomWithItsCaptionsThemesPanelsAndResearch) {
+    const struct {
+        Bouton* button;
+        const char* caption;
+        int colorr; // 1 blue, 2 red
+        QWidget* panel;
+        const char* upgrade; // nullptr: never gated
+    } column[] = {
+        {demo->bouton2, "OrbaLune", 1, demo->PicGate, "AC0111"},
+        {demo->bouton3, "Energie", 1, demo->Zarudiz, "AC0112"},
+        {demo->bouton6, "Gestion Stock", 1, demo->PictureReguleEnergie, "AC0111"},
+        {demo->bouton7, "Rerava Vodudis", 1, demo->PicJumper, "AJ012"},
+        {demo->bouton4, "Améliorations", 1, demo->PicD3D, nullptr},
+        {demo->bouton5, "Auto-Destruct", 2, demo->SelfDestruction, "AE011"},
+        {demo->bouton1, "Quitter", 2, nullptr, nullptr},
+    };
+    int above = -1;
+    for (const auto& row : column) {
+        const std::string name = row.caption;
+        EXPECT_EQ(row.button->Caption(), QString::fromUtf8(row.caption)) << name;
+        EXPECT_EQ(row.button->Colorr(), row.colorr) << name;
+        EXPECT_GT(row.button->y(), above) << name << " sits under the one before";
+        above = row.button->y();
+        if (!row.panel) continue;
+
+        emit demo->bouton4->Click(); // research, the one panel always open
+        QTest::mouseClick(row.button, Qt::LeftButton, {}, row.button->rect().center());
+        if (row.upgrade && !IsAmelioDone(QString::fromLatin1(row.upgrade))) {
+            EXPECT_EQ(visiblePanel(), demo->PicD3D) << name << " waits for " << row.upgrade;
+            complete(row.upgrade);
+            QTest::mouseClick(row.button, Qt::LeftButton, {}, row.button->rect().center());
+        }
+        EXPECT_EQ(visiblePanel(), row.panel) << name;
+    }
+    EXPECT_THROW(QTest::mouseClick(demo->bouton1, Qt::LeftButton, {}, demo->bouton1->rect().center()),
+                 ProgramEnded);
+    EXPECT_EQ(program.ends, 1);
+}
+
 TEST_F(MainScreenTest, TheHangarListsTheCityAndTheSelfDestructTakesTheKeys) {
     complete("AJ012");
     complete("AE011");
