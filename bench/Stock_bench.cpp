@@ -12,8 +12,7 @@ namespace {
 const QString Player = QStringLiteral("Alpha");
 
 void saveAll() {
-    for (int n = 1; n <= 6; ++n)
-        ovs::SaveJumper(ovs::JumperFleet(n), n, Player);
+    ovs::SaveJumperFleet(ovs::JumperFleet, Player);
     ovs::SaveCityStock(ovs::CityStock, Player);
 }
 

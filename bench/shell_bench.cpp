@@ -1,14 +1,17 @@
 #include "BenchFolder.h"
+#include "research/Mod_Amelio.h"
+#include "runtime/Module_Ini.h"
 #include "runtime/Scheduler.h"
 #include "runtime/mod_dodo.h"
 #include "shell/FrmLoadPlayer.h"
-#include "runtime/Module_Ini.h"
+#include "shell/GameState.h"
 #include "shell/NewPlayer.h"
 #include "shell/PlayerLaunch.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 
 namespace ovs {
@@ -51,6 +54,28 @@ void CreateAndLaunchPlayer(benchmark::State& state) {
     }
 }
 BENCHMARK(CreateAndLaunchPlayer)->Unit(benchmark::kMillisecond);
+
+// The autosave writes what the quit writes: a player halfway through the shipped research tree, the
+// stores and the fleet. It runs inside a game tick, so it must stay far below a frame (16 ms).
+void AutoSaveOfAPlayer(benchmark::State& state) {
+    bench::BenchFolder folder;
+    QDir().mkpath(folder.path("Save"));
+    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../game/Save/amelio.ovss"),
+                folder.path("Save/amelio.ovss"));
+    if (!CreatePlayer(QStringLiteral("Alpha")) || !LaunchPlayer(QStringLiteral("Alpha"))) {
+        state.SkipWithError("the shipped catalogue (build/game/Save/amelio.ovss) is missing");
+        return;
+    }
+    for (int i = 0; i < AmelioTable.size(); i += 2)
+        AmelioTable.setState(i, AmelioState::Completed);
+    for (auto _ : state)
+        if (!SaveCurrentPlayer()) state.SkipWithError("the save failed");
+    state.counters["bytes"] = double(QFileInfo(AmelioSavePath(QStringLiteral("Alpha"))).size() +
+                                     QFileInfo(folder.path("Save/Alpha/City.ovssp")).size() +
+                                     QFileInfo(folder.path("Save/Alpha/Jumper.ovssp")).size());
+    CurrentPlayer.clear();
+}
+BENCHMARK(AutoSaveOfAPlayer)->Unit(benchmark::kMillisecond);
 
 void measureIdle(benchmark::State& state, const std::function<void()>& setUp) {
     setUp();

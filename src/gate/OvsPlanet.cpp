@@ -3,11 +3,13 @@
 #include "gate/Mod_Crypt.h"
 #include "runtime/Cp1252.h"
 #include "runtime/Files.h"
-#include "runtime/Paths.h"
+#include "runtime/IniText.h"
 #include "runtime/Module_Ini.h"
+#include "runtime/Paths.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <utility>
 
 namespace ovs {
@@ -37,6 +39,40 @@ QByteArray withoutFinalLineEnd(QByteArray bytes) {
 bool isFileCode(const QString& code) {
     return !code.isEmpty() && !code.contains(QLatin1Char('/')) && !code.contains(QLatin1Char('\\')) &&
            !code.contains(QChar(0));
+}
+
+// A record as the game writes it: the section line, then lines key=value of the record's own keys,
+// each once, with no control character. Anything else is a damaged file: a cut or a changed byte must
+// never turn a locked world into an open one (a lost VEROU line, a key renamed or made a comment, a
+// lock cut at a NUL).
+bool isWholeRecord(const QByteArray& plain) {
+    static const QStringList keys{IniText::foldName(LockKey), IniText::foldName(TypeKey),
+                                  IniText::foldName(DiplomacyKey), IniText::foldName(NameKey),
+                                  IniText::foldName(CodeKey)};
+    const QList<QByteArray> lines = plain.split('\n');
+    QStringList seen;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        // Every line but the last ends in CR LF.
+        if (i + 1 < lines.size() && !line.endsWith('\r')) return false;
+        if (i + 1 < lines.size()) line.chop(1);
+        if (std::any_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7F; }))
+            return false;
+        if (i == 0) {
+            const QByteArray section = line.trimmed();
+            if (!section.startsWith('[') || !section.endsWith(']') ||
+                IniText::foldName(section.mid(1, section.size() - 2)) != IniText::foldName(Section))
+                return false;
+            continue;
+        }
+        if (line.isEmpty()) continue;
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0) return false;
+        const QString key = IniText::foldName(line.left(equals).trimmed());
+        if (!keys.contains(key) || seen.contains(key)) return false;
+        seen << key;
+    }
+    return true;
 }
 
 QString workingCopyOf(const QString& code) {
@@ -87,8 +123,10 @@ bool OvsPlanet::ChargePlanet(const QString& CodePlanet) {
     release();
     if (!isFileCode(CodePlanet)) return false;
     const auto enciphered = ReadWholeFile(PlanetFile(CodePlanet), MaxPlanetBytes);
-    if (!enciphered) return false;
+    // A file cut short has lost its final CR LF; such a world is unknown, and nothing is written for it.
+    if (!enciphered || !enciphered->endsWith(LineEnd)) return false;
     const QByteArray plain = Decrypt(withoutFinalLineEnd(*enciphered), Mod_Crypt::PlanetKey(CodePlanet));
+    if (!isWholeRecord(plain)) return false;
     const QString tmp = workingCopyOf(CodePlanet);
     if (!WriteFileAtomically(tmp, plain + LineEnd)) return false;
     m_TmpFile = tmp;

@@ -43,8 +43,9 @@ public:
     // other keys kept). False when the code cannot name a file or the working copy cannot be made.
     // The planet file is written when the record is released.
     bool CreatPlanet(const QString& CodeP);
-    // Reads the planet's file into the working copy; true only when the file exists and deciphers to a
-    // record of the same code.
+    // Reads the planet's file into the working copy; true only when the file exists, ends as the game
+    // ends it, and deciphers to a whole record (its section and its own keys, nothing cut or garbled)
+    // of the same code. Any other file is an unknown world: no working copy, nothing written back.
     bool ChargePlanet(const QString& CodePlanet);
     // The planet code of an address: positions 2 to 6 only.
     static QString TranslateChevrToCode(const ChevronAddress& address);

@@ -257,6 +257,11 @@ bool LoadAmelioCatalogue() {
     return complete;
 }
 
+bool AmelioCatalogueMissing() {
+    const QFileInfo catalogue(AmelioCataloguePath());
+    return !catalogue.exists() || (catalogue.isFile() && catalogue.size() == 0);
+}
+
 bool LoadAmelioSave(const QString& playerName) {
     // Without the player's folder, or with a save that exists but cannot be read, there is nothing
     // to fall back from: the launch stops with its own message.

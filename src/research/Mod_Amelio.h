@@ -125,6 +125,9 @@ QString AmelioSavePath(const QString& playerName);
 // then holds the N + 1 entries its first record announces, blank from the fault on (a negative N
 // leaves the table as it was).
 bool LoadAmelioCatalogue();
+// True when the catalogue is missing or empty: it then loads as one blank entry, with which nothing
+// can ever be researched.
+bool AmelioCatalogueMissing();
 // Fills the table from the player's save. A save of another player, or a missing or damaged one,
 // shows "Fichier de sauvegarde corompu, la sauvegarde va être éffacé !" and falls back to the
 // catalogue, whose result is returned. False, with no message, when the player's folder is missing

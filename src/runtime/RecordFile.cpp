@@ -126,7 +126,9 @@ std::optional<QByteArray> OwnerBytes(const QString& player, int recordLength) {
 
 bool WriteRecords(const QString& path, int recordLength, const std::vector<Put>& puts, qint64 maxBytes) {
     QByteArray bytes;
-    if (QFileInfo::exists(path)) {
+    const QFileInfo oldFile(path);
+    // An oversized file would otherwise be reported damaged at every launch and never replaced.
+    if (oldFile.exists() && !(oldFile.isFile() && oldFile.size() > maxBytes)) {
         // The bytes not written here must survive: a file that cannot be read whole is left alone.
         auto old = ReadWholeFile(path, maxBytes);
         if (!old) return false;

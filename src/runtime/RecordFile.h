@@ -78,9 +78,10 @@ struct Put {
 std::optional<QByteArray> OwnerBytes(const QString& player, int recordLength);
 
 // Writes `puts` over the file's old content in one replacement of the file: bytes not put keep their
-// value, a record the file did not reach yet starts as zeros, and the file never gets shorter. False,
-// with the old file untouched, when a put does not fit its record, the old file cannot be read whole
-// or is larger than `maxBytes`, or the new one cannot be written.
+// value, a record the file did not reach yet starts as zeros, and the file never gets shorter. An old
+// file larger than `maxBytes` is no save (nothing the game writes is that large): the new one replaces
+// it whole, as it would a missing file. False, with the old file untouched, when a put does not fit
+// its record, the old file cannot be read, or the new one cannot be written.
 bool WriteRecords(const QString& path, int recordLength, const std::vector<Put>& puts, qint64 maxBytes);
 
 // One player save: its file in the player's folder, its record length, where its owner lives, how

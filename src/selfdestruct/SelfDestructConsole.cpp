@@ -133,6 +133,7 @@ void SelfDestructConsole::LblSDButton_Click() {
     } else if (buttonCaption_ == Lancer) {
         buttonCaption_ = Annuler;
         SDCounting_ = true;
+        countStarted_ = true;
         TmrSelfDestruction.setEnabled(true);
     } else {
         buttonCaption_ = Lancer;

@@ -101,6 +101,9 @@ public:
     bool SDCounting() const { return SDCounting_; }
     int PulseStep() const { return pulseStep_; }
     bool MeltdownStarted() const { return meltdown_; }
+    // From the first "LANCER" on, paused or not, and once the meltdown began: the city's end is under
+    // way, and the game must no longer be saved.
+    bool CountStarted() const { return countStarted_ || meltdown_; }
 
     Timer tmr_error;
     Timer TmrSelfDestruction;
@@ -137,6 +140,7 @@ private:
     bool SDCounting_ = false;
     int pulseStep_ = 0;
     bool meltdown_ = false;
+    bool countStarted_ = false;
 };
 
 } // namespace ovs

@@ -9,6 +9,7 @@
 #include "runtime/Program.h"
 #include "runtime/mod_dodo.h"
 #include "shell/GameSettings.h"
+#include "shell/Leftovers.h"
 #include "shell/NewPlayer.h"
 #include "shell/PlayerLaunch.h"
 #include "shell/Roster.h"
@@ -257,10 +258,19 @@ void FrmLoadPlayer::Form_Load() {
     } catch (const GameError&) {
         // Without a Save folder the list stays empty, and creating a player says why it cannot.
     }
+    RemoveLeftoverTemporaries();
     FinishInterruptedCreation();
 
     LstPlayer->clear();
     LstPlayer->addItems(Roster::Names());
+    // A name no player may have (a hand-edited roster) shows, dimmed, and says why it cannot play.
+    for (int row = 0; row < LstPlayer->count(); ++row) {
+        QListWidgetItem* item = LstPlayer->item(row);
+        if (const std::optional<QString> problem = Roster::FormProblem(item->text())) {
+            item->setToolTip(*problem);
+            item->setForeground(QColor(110, 140, 150));
+        }
+    }
     if (LstPlayer->count() > 0) {
         OVSLunch->setEnabled(true);
     } else {

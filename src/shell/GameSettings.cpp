@@ -31,6 +31,15 @@ int StartPicture(double r) {
     return chosen >= 0 && chosen < StartPictureCount ? chosen : drawn;
 }
 
+int AutoSaveMinutes() {
+    const QString text =
+        IniGetString(QStringLiteral("GENERAL"), QStringLiteral("AUTOSAVE"), {}, ConfigFile());
+    bool number = false;
+    const qint64 minutes = text.toLongLong(&number);
+    if (!number || minutes < 0) return DefaultAutoSaveMinutes;
+    return int(std::min<qint64>(minutes, MaxAutoSaveMinutes));
+}
+
 bool GameDisplay() {
     return general("RES", 1) == 1;
 }

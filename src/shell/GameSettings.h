@@ -20,6 +20,13 @@ inline constexpr int StartPictureCount = 6;
 // `r` in [0, 1).
 int StartPicture(double r);
 
+inline constexpr int DefaultAutoSaveMinutes = 5;
+inline constexpr int MaxAutoSaveMinutes = 24 * 60;
+// GENERAL/AUTOSAVE (5): minutes of play between two automatic saves, 0 for never, at most a day. A
+// value that is not a whole number, or a negative one, gives the default: a slip of the hand never
+// turns the saves off.
+int AutoSaveMinutes();
+
 // GENERAL/RES (1): 1 puts the game on the whole screen.
 bool GameDisplay();
 // GENERAL/SCALE: the size of a scene pixel on the screen; nothing (0, missing or not a usable

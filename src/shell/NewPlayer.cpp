@@ -3,8 +3,8 @@
 #include "research/Mod_Amelio.h"
 #include "runtime/Dialogs.h"
 #include "runtime/Mod_MkDir.h"
-#include "runtime/Paths.h"
 #include "runtime/Module_Ini.h"
+#include "runtime/Paths.h"
 #include "shell/Roster.h"
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
@@ -24,10 +24,10 @@ const QString JournalSection = QStringLiteral("CREATION");
 const QString JournalKey = QStringLiteral("NAME");
 
 bool writeDefaultSaves(const QString& name) {
-    bool written = SaveAmelio(name);
+    JumperFleetTable fleet;
     for (int n = JumperFleetTable::First; n <= JumperFleetTable::Last; ++n)
-        written = written && SaveJumper(DefaultJumper(), n, name);
-    return written && SaveCityStock(DefaultCityStock(), name);
+        fleet(n) = DefaultJumper();
+    return SaveAmelio(name) && SaveJumperFleet(fleet, name) && SaveCityStock(DefaultCityStock(), name);
 }
 
 bool fail(const QString& text) {
@@ -63,8 +63,9 @@ bool CreatePlayer(const QString& name) {
     if (const std::optional<QString> problem = Roster::NameProblem(name, Roster::Names()))
         return fail(*problem);
     const QString notCreated = QStringLiteral(" Le joueur « %1 » n'a pas été créé.").arg(name);
-    // The player's first upgrades are the catalogue's: a damaged catalogue would give a broken table.
-    if (!LoadAmelioCatalogue())
+    // The player's first upgrades are the catalogue's: a damaged catalogue would give a broken table,
+    // and a missing or empty one a table where nothing can ever be researched.
+    if (AmelioCatalogueMissing() || !LoadAmelioCatalogue())
         return fail(QStringLiteral("Le catalogue des améliorations (Save\\amelio.ovss) est endommagé.") +
                     notCreated);
     if (!IniSetStrings(JournalSection, {{JournalKey, name}}, Roster::CreationJournal()))

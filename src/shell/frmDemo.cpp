@@ -13,16 +13,15 @@
 #include "runtime/Timer.h"
 #include "runtime/mod_dodo.h"
 #include "selfdestruct/SelfDestruction.h"
+#include "shell/AutoSave.h"
 #include "shell/CheatConsole.h"
 #include "shell/GameSettings.h"
-#include "shell/GameState.h"
 #include "shell/MainScreenLayout.h"
 #include "shell/MainScreenPower.h"
 #include "shell/MainScreenSelfDestruct.h"
 #include "shell/Module_Res.h"
+#include "shell/PlayerLaunch.h"
 #include "shell/ReguleArtLayout.h"
-#include "stock/CityStock.h"
-#include "stock/JumperFleet.h"
 #include "stock/JumperPanel.h"
 #include "widgets/Bouton.h"
 #include "widgets/CtrlMsgBox.h"
@@ -134,6 +133,10 @@ frmDemo::frmDemo(QWidget* parent) : SceneForm(QStringLiteral("OVS:Le Jeu"), pare
     Hooks.SwitchSystemsOn = [this] { Energy->SwitchSystemsOn(); };
 
     connect(KBC, &KeyBoardControl::KeyPress, this, &frmDemo::KBC_KeyPress);
+
+    // The city's end leaves the saves as they were before its count.
+    autoSave_ = std::make_unique<AutoSave>([this] { return !SelfDestruction->Console().CountStarted(); },
+                                           [this](const QString& line) { DispLog(line); });
 }
 
 frmDemo::~frmDemo() = default;
@@ -349,11 +352,12 @@ void frmDemo::bouton1_Click() {
 void frmDemo::QuitGame() {
     if (GameSettings::GameDisplay()) Module_Res::RestoreDisplay();
     Gate->Controller().ReleaseCurrentPlanet();
-    for (int n = JumperFleetTable::First; n <= JumperFleetTable::Last; ++n)
-        SaveJumper(JumperFleet(n), n, CurrentPlayer);
-    SaveCityStock(CityStock, CurrentPlayer);
-    SaveAmelio(CurrentPlayer);
+    SaveCurrentPlayer();
     EndProgram();
+}
+
+void frmDemo::StartAutoSave() {
+    autoSave_->Start(GameSettings::AutoSaveMinutes());
 }
 
 void frmDemo::closeEvent(QCloseEvent* event) {

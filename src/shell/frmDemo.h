@@ -13,6 +13,7 @@ class QLabel;
 
 namespace ovs {
 
+class AutoSave;
 class Bouton;
 class CommandTextBox;
 class CtrlMsgBox;
@@ -81,6 +82,9 @@ public:
     // Restores the display, lets go of the open planet, saves the player's jumpers, stores and
     // research, and ends the program.
     void QuitGame();
+    // From now on the player's jumpers, stores and research are saved every GENERAL/AUTOSAVE minutes
+    // of game time, until the self-destruct's count starts. The loading starts it as the game shows.
+    void StartAutoSave();
 
     // Handlers of the controls.
     void bouton2_Click(); // "OrbaLune"
@@ -169,6 +173,7 @@ private:
     bool endingStarted_ = false;
     // What the self-destruct console reaches on this screen.
     std::unique_ptr<MainScreenSelfDestruct> selfDestructHost_;
+    std::unique_ptr<AutoSave> autoSave_;
     bool inputOff_ = false;
 };
 

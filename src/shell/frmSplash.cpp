@@ -222,6 +222,7 @@ void frmSplash::Form_Load() {
 
     main_->showScene(Module_Res::InGameDisplay());
     main_->CtrlMsgBox->setText(BannerText());
+    main_->StartAutoSave();
 
     main_->UnloadShow();
 }

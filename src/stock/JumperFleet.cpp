@@ -70,6 +70,13 @@ bool SaveJumper(const JumperRecord& jumper, int n, const QString& player) {
     return RecordFile::SaveOwned(JumperFile, player, {{n, jumperBytes(jumper)}});
 }
 
+bool SaveJumperFleet(const JumperFleetTable& fleet, const QString& player) {
+    std::vector<RecordFile::Put> records;
+    for (int n = JumperFleetTable::First; n <= JumperFleetTable::Last; ++n)
+        records.push_back({n, jumperBytes(fleet(n))});
+    return RecordFile::SaveOwned(JumperFile, player, records);
+}
+
 JumperRecord LoadJumper(int n, const QString& player) {
     if (!JumperFleetTable::Has(n)) return DefaultJumper();
     return RecordFile::LoadOwned<JumperRecord>(JumperFile, n, player, readJumper, DefaultJumper);

@@ -47,6 +47,11 @@ JumperRecord DefaultJumper();
 // untouched.
 bool SaveJumper(const JumperRecord& jumper, int n, const QString& player);
 
+// Writes the six jumpers and the owner record of Save\<player>\Jumper.ovssp in one replacement of the
+// file (its folder made when missing), so that a save cut short never mixes old and new jumpers.
+// False on any failure, with no message and the old file untouched.
+bool SaveJumperFleet(const JumperFleetTable& fleet, const QString& player);
+
 // Jumper n of the player; the defaults, with the corrupted-save message, when the file belongs to
 // someone else or is damaged; the defaults silently when it cannot be read or n is not 1 to 6.
 JumperRecord LoadJumper(int n, const QString& player);

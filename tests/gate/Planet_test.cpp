@@ -247,3 +247,50 @@ TEST(Planet, ShippedPlanetsLoadUnderTheirCodes) {
     EXPECT_EQ(home.NameOfPlanete(), QStringLiteral("Varirav"));
     EXPECT_EQ(home.Verouillage(), QString());
 }
+
+// A locked world's file cut short or with one byte changed, anywhere: it either stays locked or is
+// an unknown world, and is never rewritten.
+TEST(Planet, ADamagedFileOfALockedWorldNeverOpensItNorIsRewritten) {
+    GameFolder folder;
+    folder.makeDir(QStringLiteral("Planet"));
+    const QByteArray whole = planetFile(Code, planetText(Code, "Dr\xEBkhar") +
+                                                  "\r\nTYPE=4\r\nDIPLOMATIE=-100\r\nVEROU=ZONE INTERDITE");
+    std::vector<std::pair<QString, QByteArray>> damaged;
+    for (qsizetype length = 0; length < whole.size(); ++length)
+        damaged.emplace_back(QStringLiteral("cut to %1 bytes").arg(length), whole.left(length));
+    const QByteArray key = Mod_Crypt::PlanetKey(Code);
+    const qsizetype lockLine = whole.size() - 2 - qsizetype(sizeof("\r\nVEROU=ZONE INTERDITE") - 1);
+    for (qsizetype at = 0; at < whole.size(); ++at) {
+        // On the lock's line, plain bytes as a slip would leave them: a NUL (the end of a value) and a
+        // comment mark.
+        for (const char plain : {char(0), ';'}) {
+            if (at < lockLine || at >= whole.size() - 2) break;
+            QByteArray file = whole;
+            file[at] = Crypt(QByteArray(1, plain), QByteArray(1, key[at % key.size()]))[0];
+            damaged.emplace_back(QStringLiteral("byte %1 made %2").arg(at).arg(int(plain)), file);
+        }
+        QByteArray flipped = whole;
+        flipped[at] = char(flipped[at] ^ 0x01);
+        damaged.emplace_back(QStringLiteral("byte %1 flipped").arg(at), flipped);
+    }
+    int opened = 0;
+    for (const auto& [what, file] : damaged) {
+        SCOPED_TRACE(what.toStdString());
+        folder.write(PlanetPath, file);
+        {
+            OvsPlanet planet;
+            if (planet.ChargePlanet(Code)) {
+                EXPECT_FALSE(planet.Verouillage().isEmpty()) << "the lock is gone";
+                ++opened;
+            }
+        }
+        EXPECT_EQ(folder.read(PlanetPath), file);
+        EXPECT_FALSE(folder.exists(WorkingCopy));
+    }
+    EXPECT_GT(opened, 0) << "a changed name or number still loads, locked";
+
+    folder.write(PlanetPath, whole);
+    OvsPlanet intact;
+    ASSERT_TRUE(intact.ChargePlanet(Code));
+    EXPECT_EQ(intact.Verouillage(), QStringLiteral("ZONE INTERDITE"));
+}

@@ -1,9 +1,9 @@
-#include "support/ScriptedVideo.h"
 #include "media/FrmVideo.h"
 #include "media/Mod_Video.h"
 #include "runtime/mod_dodo.h"
 #include "shell/FrmLoadPlayer.h"
 #include "support/GameFolder.h"
+#include "support/ScriptedVideo.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@ TEST(StartupVideoTest, PlaysTheLogoAtTheFirstLoadOnly) {
     test::GameFolder folder;
     test::RecordingDialogs dialogs;
     test::ScriptedVideos videos; // the logo never reports its end: the 13 s limit ends the wait
+    folder.writeCatalogue();
     FrmLoadPlayer roster;
 
     roster.Form_Load();

@@ -56,8 +56,12 @@ TEST(RecordFile, WritesPutBytesOverTheOldFileAndNeverShortenIt) {
     EXPECT_FALSE(RecordFile::WriteRecords(path, 10, {{1, QByteArray(11, 'x')}}, 1024))
         << "longer than a record";
     EXPECT_FALSE(RecordFile::WriteRecords(path, 10, {{0, "x"}}, 1024)) << "records count from 1";
-    EXPECT_FALSE(RecordFile::WriteRecords(path, 10, {{1, "x"}}, 39)) << "an old file too large to be one";
     EXPECT_EQ(folder.read("records"), before);
+
+    // A file larger than any save is none: the new records replace it whole, instead of a save that
+    // fails at every quit.
+    ASSERT_TRUE(RecordFile::WriteRecords(path, 10, {{2, "x"}}, 39));
+    EXPECT_EQ(folder.read("records"), QByteArray(10, '\0') + "x" + QByteArray(9, '\0'));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "scenarios/ScenarioFixture.h"
+#include "shell/AutoSave.h"
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
 
@@ -106,6 +107,40 @@ TEST_F(ScenarioTest, TheNextLaunchResumesResearchStoresAndJumpersWhereTheyStoppe
     EXPECT_EQ(CityStock, stock);
     EXPECT_EQ(JumperFleet(2), second);
     EXPECT_EQ(JumperFleet(1), DefaultJumper());
+}
+
+// The game killed (it ends, nothing saves it) seven minutes in: the autosave of minute 5 is what the
+// next launch finds, not the state of the launch nor that of the kill.
+TEST_F(ScenarioTest, AGameKilledSevenMinutesInLaunchesAgainWithTheResearchOfMinuteFive) {
+    startProgram();
+    // AC0311 (3 minutes), then AC0312 (6 minutes) from about minute 3 on.
+    ASSERT_TRUE(play(NewPlayerAlphaLaunched + QStringList{"key Touche_F5", "select LstAmelio AC0311",
+                                                          "click BntAmelio", "wait 185000",
+                                                          "select LstAmelio AC0312", "click BntAmelio"}));
+    const QByteArray launched = folder.read("Save/Alpha/amelio.ovssp");
+    ASSERT_TRUE(play({"wait 175000"})); // minute 6
+    EXPECT_EQ(game().Log().Lines().back(), AutoSave::SavedLine);
+    const QByteArray minuteFive = folder.read("Save/Alpha/amelio.ovssp");
+    EXPECT_NE(minuteFive, launched);
+    ASSERT_TRUE(play({"wait 60000"})); // minute 7
+    const qint16 atTheKill = AmelioTable[FindAmelio(QStringLiteral("AC0312"))].Seconds;
+    EXPECT_THROW(EndProgram(), ProgramEnded);
+    EXPECT_EQ(folder.read("Save/Alpha/amelio.ovssp"), minuteFive);
+
+    const AmelioRecord saved = this->saved("AC0312");
+    EXPECT_EQ(saved.State, AmelioState::Researching);
+    EXPECT_LT(saved.Seconds, 6 * 60);
+    EXPECT_GT(saved.Seconds, atTheKill + 100) << "two minutes of research before the kill are lost, no more";
+    EXPECT_EQ(this->saved("AC0311").State, AmelioState::Completed);
+
+    startProgram();
+    ASSERT_TRUE(play({"select LstPlayer Alpha", "key Touche_Entrer", "wait 7000"}));
+    const qint16 i = FindAmelio(QStringLiteral("AC0312"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(AmelioTable[i].State, AmelioState::Researching);
+    EXPECT_LE(AmelioTable[i].Seconds, saved.Seconds);
+    EXPECT_GT(AmelioTable[i].Seconds, saved.Seconds - 15) << "only the loading's seconds have run";
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(ScenarioTest, AScriptStopsAtItsFirstFaultNamingTheLine) {

@@ -147,6 +147,10 @@ TEST_F(WholeGame, FromANewPlayerToTheCitysEnd) {
     // The self-destruct: codes, a time, started, paused and resumed.
     const SelfDestructConsole& console = game().SelfDestruction->Console();
     ASSERT_TRUE(playPhase("Codes"));
+    // The autosave has kept the game so far; from the count on, nothing saves it any more.
+    ASSERT_FALSE(lines().filter(QStringLiteral("[SAUVEGARDE]")).isEmpty());
+    const QList<QByteArray> beforeTheCount = saves();
+    EXPECT_NE(beforeTheCount, lastQuit);
     EXPECT_TRUE(console.CountdownVisible());
     EXPECT_EQ(console.TypedCode1(), SelfDestructConsole::Code1);
     EXPECT_EQ(console.TimeText(), QStringLiteral("00 : 00 : 20"));
@@ -169,7 +173,7 @@ TEST_F(WholeGame, FromANewPlayerToTheCitysEnd) {
     EXPECT_FALSE(game().isVisible());
     EXPECT_EQ(videos.log.filter(QStringLiteral("auto.avi")).size(), 1);
     EXPECT_EQ(program.ends, 2) << "the quit's and the ending's";
-    EXPECT_EQ(saves(), lastQuit) << "the ending saves nothing: the saves are the last quit's";
+    EXPECT_EQ(saves(), beforeTheCount) << "the ending saves nothing: the saves are those of before the count";
     EXPECT_TRUE(dialogs.messages.empty());
 
     const QString transcript = QStringLiteral("== First launch, up to the quit ==") + firstJournal +

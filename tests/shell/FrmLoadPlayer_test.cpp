@@ -1,14 +1,15 @@
+#include "runtime/Module_Ini.h"
 #include "runtime/Program.h"
 #include "runtime/Seam.h"
 #include "runtime/mod_dodo.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameState.h"
-#include "runtime/Module_Ini.h"
 #include "shell/NewPlayer.h"
 #include "support/GameFolder.h"
 #include "widgets/PictureBox.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -35,7 +36,10 @@ protected:
     Seam<Program>::Scoped programScope{program};
     QString config = folder.path("Config/OVS.ovss");
 
-    void SetUp() override { folder.makeDir("Config"); }
+    void SetUp() override {
+        folder.makeDir("Config");
+        folder.writeCatalogue();
+    }
     QByteArray roster() const { return folder.read("Save/ListPlayer.ovspl"); }
 };
 
@@ -217,6 +221,63 @@ TEST_F(RosterScreenTest, ActivatingALineLaunchesThatPlayer) {
     QTest::mouseDClick(form.LstPlayer->viewport(), Qt::LeftButton, {}, line.center());
     EXPECT_EQ(CurrentPlayer, "Alpha");
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+} // namespace
+} // namespace ovs
+
+namespace ovs {
+namespace {
+
+// What a game killed halfway leaves, and what it must never take for its own: the start removes the
+// first and touches none of the second.
+TEST_F(RosterScreenTest, TheStartRemovesTheGamesOwnLeftoverTemporariesOnly) {
+    const char* leftovers[] = {
+        "Save/Alpha/amelio.ovssp.rzJiEN",
+        "Save/Alpha/City.ovssp.a1B2c3",
+        "Save/Alpha/jumper.OVSSP.QWERTY",
+        "Save/ListPlayer.ovspl.AbCdEf",
+        "Save/Creation.ovspl.zzzzzz",
+        "Config/OVS.ovss.XyZabc",
+        "Planet/PJW-OQI.tmp",
+        "Planet/P-10-YK3.tmp",
+        "Planet/PJW-OQI.ovsp.kLmNoP",
+        ".ovs-hdKUNE",
+        "Save/.ovs-AAAAAA",
+    };
+    const char* kept[] = {
+        "Save/Alpha/amelio.ovssp",
+        "Save/Alpha/City.ovssp.abcdefg",
+        "Save/Alpha/City.ovssp.abc-ef",
+        "Save/Alpha/notes.txt.abcdef",
+        "Save/amelio.ovss",
+        "Config/Sound.ovss",
+        "Planet/PJW-OQI.ovsp",
+        "Planet/readme.tmp",
+        "tmp.tmp",
+        "Interface/City.ovssp.abcdef",
+        "elsewhere/PJW-OQI.tmp",
+    };
+    for (const char* file : leftovers)
+        folder.write(file, "left over");
+    for (const char* file : kept)
+        folder.write(file, "kept");
+    // A folder under a temporary's name, and links: the game makes none of them.
+    folder.makeDir("Save/Alpha/Jumper.ovssp.abcdef");
+    ASSERT_TRUE(
+        QFile::link(folder.path("Save/Alpha/amelio.ovssp"), folder.path("Save/Alpha/amelio.ovssp.linked")));
+    ASSERT_TRUE(QFile::link(folder.path("elsewhere"), folder.path("Save/Linked")));
+    folder.write("elsewhere/City.ovssp.abcdef", "kept");
+
+    FrmLoadPlayer form;
+    form.Form_Load();
+    for (const char* file : leftovers)
+        EXPECT_FALSE(folder.exists(file)) << file;
+    for (const char* file : kept)
+        EXPECT_EQ(folder.read(file), "kept") << file;
+    EXPECT_TRUE(QFileInfo(folder.path("Save/Alpha/Jumper.ovssp.abcdef")).isDir());
+    EXPECT_TRUE(QFileInfo(folder.path("Save/Alpha/amelio.ovssp.linked")).isSymLink());
+    EXPECT_EQ(folder.read("elsewhere/City.ovssp.abcdef"), "kept");
 }
 
 } // namespace

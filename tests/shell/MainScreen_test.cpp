@@ -8,7 +8,10 @@
 #include "runtime/Module_Ini.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Timer.h"
+#include "runtime/mod_dodo.h"
 #include "selfdestruct/SelfDestruction.h"
+#include "shell/AutoSave.h"
+#include "shell/GameSettings.h"
 #include "shell/GameState.h"
 #include "shell/MainScreenLayout.h"
 #include "shell/frmDemo.h"
@@ -353,6 +356,75 @@ TEST_F(MainScreenTest, TheSelfDestructEndingPlaysItsVideoOnceAndEndsWithoutSavin
         << videos.log.join(" | ").toStdString();
     EXPECT_FALSE(folder.exists("Save/Alpha")) << "the ending saves nothing";
     delete Mod_Video::VideoForm(); // the end left it open
+}
+
+TEST(AutoSaveSetting, MinutesOfPlayZeroForNeverAndTheDefaultForAnythingElse) {
+    GameFolder folder;
+    folder.makeDir("Config");
+    const std::pair<const char*, int> cases[] = {
+        {nullptr, 5}, {"2", 2},     {"0", 0},     {" 12 ", 12}, {"99999999999", 24 * 60},
+        {"-3", 5},    {"trois", 5}, {"5 min", 5},
+    };
+    for (const auto& [value, minutes] : cases) {
+        IniSetString("GENERAL", "AUTOSAVE", value ? QString::fromLatin1(value) : QString(),
+                     folder.path("Config/OVS.ovss"));
+        EXPECT_EQ(GameSettings::AutoSaveMinutes(), minutes) << (value ? value : "missing");
+    }
+}
+
+TEST_F(MainScreenTest, TheAutosaveKeepsThePlayerEveryFewMinutesUntilTheSelfDestructsCountStarts) {
+    folder.makeDir("Config");
+    const QString config = folder.path("Config/OVS.ovss");
+    const auto savedLines = [this] { return logLines().filter(QStringLiteral("[SAUVEGARDE]")); };
+    const auto saves = [this] {
+        return folder.read("Save/Alpha/amelio.ovssp") + folder.read("Save/Alpha/City.ovssp") +
+               folder.read("Save/Alpha/Jumper.ovssp");
+    };
+    IniSetString("GENERAL", "AUTOSAVE", "0", config);
+    demo->StartAutoSave();
+    Pause(30 * 60 * 1000);
+    EXPECT_FALSE(folder.exists("Save/Alpha")) << "0: never";
+
+    IniSetString("GENERAL", "AUTOSAVE", "2", config);
+    demo->StartAutoSave();
+    ASSERT_TRUE(StartAmelio(QStringLiteral("AC0111"))); // a minute of research
+    JumperFleet(6).Cargo[0] = {2, 7, 0};
+    Pause(2 * 60 * 1000 - 1);
+    EXPECT_FALSE(folder.exists("Save/Alpha"));
+    Pause(1);
+    const std::vector<AmelioRecord> research = AmelioTable.records();
+    ASSERT_TRUE(LoadAmelioSave(QStringLiteral("Alpha"))) << "saved after two minutes of play";
+    EXPECT_EQ(AmelioTable.records(), research);
+    EXPECT_EQ(stateOf("AC0111"), S::Completed);
+    EXPECT_EQ(LoadJumper(6, QStringLiteral("Alpha")).Cargo[0].Amount, 7);
+    EXPECT_EQ(savedLines(), QStringList{AutoSave::SavedLine});
+
+    // A save that cannot be written says so, and the next one is tried as usual.
+    QFile::remove(folder.path("Save/Alpha/City.ovssp"));
+    folder.makeDir("Save/Alpha/City.ovssp");
+    Pause(2 * 60 * 1000);
+    EXPECT_EQ(savedLines().last(), AutoSave::FailedLine);
+    QDir(folder.path("Save/Alpha/City.ovssp")).removeRecursively();
+    Pause(2 * 60 * 1000);
+    EXPECT_EQ(savedLines().size(), 3);
+    EXPECT_EQ(LoadCityStock(QStringLiteral("Alpha")), DefaultCityStock());
+
+    // Codes, a time, LANCER and at once ANNULER: the count has started, and the city's end must find
+    // the saves of before it, however long the pause.
+    SelfDestructConsole& console = demo->SelfDestruction->Console();
+    for (const QChar c : SelfDestructConsole::Code1 + SelfDestructConsole::Code2)
+        console.KeyPress(c.unicode());
+    console.ValidCode();
+    console.setTimeText(QStringLiteral("00 : 05 : 00"));
+    for (int click = 0; click < 3; ++click)
+        console.LblSDButton_Click();
+    ASSERT_EQ(console.ButtonCaption(), SelfDestructConsole::Lancer) << "paused";
+    const QByteArray beforeTheCount = saves();
+    JumperFleet(6).Cargo[0] = {2, 9, 0};
+    Pause(20 * 60 * 1000);
+    EXPECT_EQ(saves(), beforeTheCount);
+    EXPECT_EQ(savedLines().size(), 3);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(MainScreenTest, EveryPartSitsOnTheSceneWhereItsArtExpectsIt) {

@@ -1,12 +1,16 @@
+#include "research/AmelioSupport.h"
 #include "research/Mod_Amelio.h"
+#include "runtime/Paths.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameState.h"
+#include "shell/PlayerLaunch.h"
 #include "shell/frmDemo.h"
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
 #include "support/GameFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QListWidget>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -113,6 +117,64 @@ TEST_F(LaunchTest, AForeignCityStockIsReportedOnceAndGivesTheDefaults) {
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Erreur Load City"));
     EXPECT_EQ(CityStock, DefaultCityStock());
     EXPECT_EQ(CurrentPlayer, "Alpha") << "the launch goes on";
+}
+
+} // namespace
+} // namespace ovs
+
+namespace ovs {
+namespace {
+
+// Every file under `folder`, with its bytes.
+QMap<QString, QByteArray> filesUnder(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files.insert(QDir(folder).relativeFilePath(file.fileName()),
+                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
+}
+
+// A roster from elsewhere (a save pack, a hand edit) whose name leads out of the Save folder, to a
+// player's saves made there: the name shows, but its launch reads nothing, writes nothing and says
+// why. The game folder sits two floors down, so that the name's target stays in the test's folder.
+TEST(RosterNames, ANameLeadingOutOfTheSaveFolderShowsButLaunchesNothing) {
+    test::GameFolder root;
+    test::RecordingDialogs dialogs;
+    const QString outside = QStringLiteral("..\\..\\outside");
+    SetProgramFolder(root.path("city/game"));
+    root.makeDir("city/game/Config");
+    root.write("city/game/Save/ListPlayer.ovspl", "[PLAYER]\r\nNUM=1\r\n1=..\\..\\outside\r\n");
+    AmelioTable.assign({test::MakeAmelio("AC0111", AmelioState::Available)});
+    ASSERT_TRUE(SaveAmelio(outside) && SaveCityStock(DefaultCityStock(), outside));
+    ASSERT_TRUE(root.exists("city/outside/amelio.ovssp"));
+    AmelioTable.assign({});
+    const QMap<QString, QByteArray> before = filesUnder(root.path());
+
+    FrmLoadPlayer form;
+    form.Form_Load();
+    ASSERT_EQ(form.LstPlayer->count(), 1);
+    EXPECT_EQ(form.LstPlayer->item(0)->text(), outside);
+    EXPECT_FALSE(form.LstPlayer->item(0)->toolTip().isEmpty()) << "the list says why it cannot play";
+    form.LstPlayer->setCurrentRow(0);
+    form.OVSLunch_Click();
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Joueur non valide"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral(
+        "Le joueur « ..\\..\\outside » de la liste (Save\\ListPlayer.ovspl) ne peut pas être lancé.")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(form.Game(), nullptr);
+    EXPECT_TRUE(CurrentPlayer.isEmpty());
+    EXPECT_TRUE(AmelioTable.records().empty()) << "nothing was read";
+    EXPECT_FALSE(SaveCurrentPlayer()) << "and nothing can be saved for it";
+    QMap<QString, QByteArray> after = filesUnder(root.path());
+    after.remove(QStringLiteral("city/game/Config/OVS.ovss")); // the roster's own settings
+    EXPECT_EQ(after.keys(), before.keys());
+    EXPECT_EQ(after, before);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST(Roster, NamesTakenInTheSaveFolderAreRefused) {
 
 TEST(NewPlayer, BadNamesAreRefusedWithAMessageAndThePromptIsOfferedAgain) {
     test::GameFolder folder;
-    folder.makeDir("Save");
+    folder.writeCatalogue();
     test::RecordingDialogs dialogs;
     dialogs.inputAnswers = {QString("   "), QString("../x"), QString("  Alpha  ")};
     const std::optional<QString> name = AskNewPlayerName();
@@ -93,7 +93,7 @@ class PlayerCreation : public ::testing::Test {
 protected:
     test::GameFolder folder;
     test::RecordingDialogs dialogs;
-    void SetUp() override { folder.write("Save/amelio.ovss", {}); } // one blank upgrade
+    void SetUp() override { folder.writeCatalogue(); }
     QStringList saveEntries() const {
         QStringList entries =
             QDir(folder.path("Save")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -130,14 +130,28 @@ TEST_F(PlayerCreation, ARosterThatCannotBeWrittenLeavesNoTraceAndSaysWhy) {
     EXPECT_EQ(folder.read("Save/ListPlayer.ovspl"), huge) << "left as it was";
 }
 
-TEST_F(PlayerCreation, ADamagedCatalogueOrATakenNameWritesNothing) {
-    folder.write("Save/amelio.ovss", "\x01");
-    EXPECT_FALSE(CreatePlayer(QStringLiteral("Alpha")));
+// A missing or empty catalogue would give a player with nothing ever to research.
+TEST_F(PlayerCreation, ADamagedMissingOrEmptyCatalogueOrATakenNameWritesNothing) {
+    const std::optional<QByteArray> catalogues[] = {QByteArray("\x01"), QByteArray(), std::nullopt};
+    for (const std::optional<QByteArray>& catalogue : catalogues) {
+        SCOPED_TRACE(catalogue ? catalogue->size() : -1);
+        QFile::remove(folder.path("Save/amelio.ovss"));
+        if (catalogue) folder.write("Save/amelio.ovss", *catalogue);
+        dialogs.messages.clear();
+        EXPECT_FALSE(CreatePlayer(QStringLiteral("Alpha")));
+        EXPECT_EQ(saveEntries(), catalogue ? QStringList{"amelio.ovss"} : QStringList{});
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(
+            dialogs.messages[0].text,
+            QStringLiteral("Le catalogue des améliorations (Save\\amelio.ovss) est endommagé. Le joueur "
+                           "« Alpha » n'a pas été créé."));
+    }
+    folder.writeCatalogue();
     folder.makeDir("Save/Beta");
+    dialogs.messages.clear();
     EXPECT_FALSE(CreatePlayer(QStringLiteral("beta")));
     EXPECT_EQ(saveEntries(), (QStringList{"Beta", "amelio.ovss"}));
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Le catalogue des améliorations")));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 // The game killed at some moment of a creation: the next roster load finishes the job.

@@ -113,6 +113,16 @@ TEST(StockSaves, FilesFollowTheRecordLayouts) {
          JumperFile, defaultJumperFile("Alpha")},
         {"one jumper in slot 3", [&] { return SaveJumper(custom, 3, QStringLiteral("Alpha")); }, JumperFile,
          zeros(2 * 142) + customJumper + zeros(5 * 142) + ownerRecord("Alpha", 142)},
+        {"the fleet in one save",
+         [&] {
+             JumperFleetTable fleet;
+             for (int n = 1; n <= 6; ++n)
+                 fleet(n) = n == 3 ? custom : DefaultJumper();
+             return SaveJumperFleet(fleet, QStringLiteral("Alpha"));
+         },
+         JumperFile,
+         defaultJumperRecord().repeated(2) + customJumper + defaultJumperRecord().repeated(3) +
+             zeros(2 * 142) + ownerRecord("Alpha", 142)},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -293,6 +303,27 @@ TEST(StockSaves, FailedSavesReturnFalseAndLeaveTheOldFile) {
                   c.arrange ? 0 : 2)
             << "no temporary file is left behind";
     }
+}
+
+// A file far larger than any save is no save: it is reported as damaged, and the next save replaces
+// it (it used to fail at every quit, so the message came back at every launch).
+TEST(StockSaves, AFileTooLargeToBeASaveIsReplacedByTheNextSave) {
+    GameFolder folder;
+    RecordingDialogs dialogs;
+    const QByteArray huge(17 * 1024 * 1024, 'x');
+    folder.write(CityFile, huge);
+    folder.write(JumperFile, huge);
+    EXPECT_EQ(LoadCityStock(QStringLiteral("Alpha")), DefaultCityStock());
+    EXPECT_EQ(LoadJumper(1, QStringLiteral("Alpha")), DefaultJumper());
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+
+    JumperFleetTable fleet;
+    for (int n = 1; n <= 6; ++n)
+        fleet(n) = DefaultJumper();
+    ASSERT_TRUE(SaveCityStock(DefaultCityStock(), QStringLiteral("Alpha")));
+    ASSERT_TRUE(SaveJumperFleet(fleet, QStringLiteral("Alpha")));
+    EXPECT_EQ(folder.read(CityFile), defaultCityRecord() + ownerRecord("Alpha", 138));
+    EXPECT_EQ(folder.read(JumperFile), defaultJumperFile("Alpha"));
 }
 
 TEST(StockSaves, QuantitiesComeFromTheFirstSlotOfThatGood) {

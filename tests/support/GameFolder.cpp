@@ -69,6 +69,16 @@ void GameFolder::makeDir(const QString& relative) const {
     QDir().mkpath(path(relative));
 }
 
+void GameFolder::writeCatalogue() const {
+    makeDir(QStringLiteral("Save"));
+    AmelioRecord entry;
+    entry.Code.set(QStringLiteral("AC0111"));
+    entry.Title.set(QStringLiteral("Salle de contrôle"));
+    entry.State = AmelioState::Available;
+    entry.Seconds = 60;
+    ASSERT_TRUE(WriteAmelioCatalogue(path(QStringLiteral("Save/amelio.ovss")), {entry}));
+}
+
 MsgResult RecordingDialogs::MsgBox(const QString& text, MsgIcon icon, const QString& title,
                                    MsgButtons buttons) {
     messages.push_back({text, icon, title, buttons});

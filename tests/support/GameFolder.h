@@ -31,6 +31,8 @@ public:
     QByteArray read(const QString& relative) const;
     bool exists(const QString& relative) const;
     void makeDir(const QString& relative) const;
+    // Save/amelio.ovss with one upgrade, available: enough for new players to be made.
+    void writeCatalogue() const;
 
 private:
     QString startFolder_;
