@@ -70,8 +70,25 @@ ovs_sanitized_checks() {
     return $status
 }
 
-# ovs_fuzz_campaign <seconds, 1 or more> [names...]: runs each fuzzer (or those named) for that long, then
-# replaces its kept inputs with the fewest that cover everything reached (libFuzzer's merge).
+# ovs_fuzz_keep <fuzzer> <folder>: replaces the fuzzer's kept inputs with the fewest of the folder's
+# that reach every branch they reach (libFuzzer's merge, counting branches reached, not how often).
+ovs_fuzz_keep() {
+    local fuzzer=$1 found=$2
+    local name kept
+    name=$(basename "$fuzzer" _fuzz)
+    kept=$(mktemp -d)
+    rm -f "$found/largest" # made again at every run
+    "$fuzzer" -merge=1 -use_counters=0 -max_len="${OVS_FUZZ_MAX_LEN[$name]:-$OVS_FUZZ_DEFAULT_MAX_LEN}" \
+        "$kept" "$found" >"$OVS_SANITIZE_DIR/fuzz/$name-merge.log" 2>&1
+    rm -rf "tests/fuzz/corpus/$name"
+    mkdir -p "tests/fuzz/corpus/$name"
+    cp "$kept"/* "tests/fuzz/corpus/$name/"
+    rm -rf "$kept"
+    echo "$name: $(ls "tests/fuzz/corpus/$name" | wc -l) inputs kept"
+}
+
+# ovs_fuzz_campaign <seconds, 1 or more> [names...]: runs each fuzzer (or those named) for that long,
+# then keeps what it reached.
 ovs_fuzz_campaign() {
     local seconds=$1
     shift
@@ -80,25 +97,18 @@ ovs_fuzz_campaign() {
         targets+=("$(basename "$source" .cpp)")
     done
     ovs_sanitized_build --target "${targets[@]}"
-    local status=0 fuzzer name work kept
+    local status=0 fuzzer name work
     for fuzzer in "$OVS_SANITIZE_DIR"/fuzz/*_fuzz; do
         name=$(basename "$fuzzer" _fuzz)
         [ $# -eq 0 ] || [[ " $* " == *" $name "* ]] || continue
         work=$(mktemp -d)
-        kept=$(mktemp -d)
         echo "Fuzzing $name for ${seconds}s"
         if ovs_fuzz "$fuzzer" "$seconds" "$work"; then
-            rm -f "$work/largest" # made again at every run
-            "$fuzzer" -merge=1 -max_len="${OVS_FUZZ_MAX_LEN[$name]:-$OVS_FUZZ_DEFAULT_MAX_LEN}" "$kept" "$work" \
-                >"$OVS_SANITIZE_DIR/fuzz/$name-merge.log" 2>&1
-            rm -rf "tests/fuzz/corpus/$name"
-            mkdir -p "tests/fuzz/corpus/$name"
-            cp "$kept"/* "tests/fuzz/corpus/$name/"
-            echo "$name: $(ls "tests/fuzz/corpus/$name" | wc -l) inputs kept"
+            ovs_fuzz_keep "$fuzzer" "$work"
         else
             status=1
         fi
-        rm -rf "$work" "$kept"
+        rm -rf "$work"
     done
     return $status
 }
