@@ -3,6 +3,7 @@
 // (offscreen, they report that they were skipped). Frames are timed on the wall clock: Mesa draws
 // in threads of its own.
 #include "BenchFolder.h"
+#include "LitGateFrames.h"
 #include "engine/BromEngineGL.h"
 #include "engine/BromSurface.h"
 #include "engine/GateD2D.h"
@@ -153,17 +154,8 @@ void GlGateFullyLitFrame(benchmark::State& state) {
     view.resize(GateD2D::Size, 277);
     waitExposed(view);
     if (!view.Init()) state.SkipWithError("the view did not start");
-    view.SetOpen(true);
-    view.setPShield(true);
-    Pause(2000);
-    BromSurface* surface = view.findChild<BromSurface*>();
-    for (auto _ : state) {
-        view.StartCalcul();
-        benchmark::DoNotOptimize(surface->Frame());
-    }
     // What the machine could draw, to set against the 60 a second the display asks for.
-    state.counters["frames_per_second"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    TimeLitGateFrames(state, view);
     Scheduler::instance().useRealClock();
 }
 BENCHMARK(GlGateFullyLitFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);

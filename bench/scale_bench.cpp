@@ -7,6 +7,7 @@
 // (ScaledIdleFloor) in the same run: a bare window of the same size with an OpenGL widget of the
 // gate view's size and a label repainted as often as the message line moves.
 #include "BenchFolder.h"
+#include "LitGateFrames.h"
 #include "engine/BromEngineGL.h"
 #include "engine/BromSurface.h"
 #include "engine/GateD2D.h"
@@ -180,17 +181,7 @@ void ScaledGlGateFullyLitFrame(benchmark::State& state) {
     window.showScene(bench.fullScreen());
     waitExposed(window);
     if (!view.Init()) state.SkipWithError("the view did not start");
-    view.SetOpen(true);
-    view.setPShield(true);
-    Pause(2000);
-    BromSurface* surface = view.findChild<BromSurface*>();
-    for (auto _ : state) {
-        view.StartCalcul();
-        benchmark::DoNotOptimize(surface->Frame());
-    }
-    state.counters["frames_per_second"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["device_pixels_wide"] = surface->Frame().width();
+    TimeLitGateFrames(state, view);
 }
 BENCHMARK(ScaledGlGateFullyLitFrame)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

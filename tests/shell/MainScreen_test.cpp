@@ -152,9 +152,7 @@ TEST_F(MainScreenTest, TheButtonColumnTopToBottomWithItsCaptionsThemesPanelsAndR
         }
         EXPECT_EQ(visiblePanel(), row.panel) << name;
     }
-    EXPECT_THROW(QTest::mouseClick(demo->bouton1, Qt::LeftButton, {}, demo->bouton1->rect().center()),
-                 ProgramEnded);
-    EXPECT_EQ(program.ends, 1);
+    // Quitter's click, which ends the game, is the quit's own test below.
 }
 
 TEST_F(MainScreenTest, TheHangarListsTheCityAndTheSelfDestructTakesTheKeys) {
