@@ -136,10 +136,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # plugins for the videos, the fonts its screens use; recommended, the French buttons of Qt's boxes,
 # the sound on machines without a sound server, the drivers of the accelerated gate view and Qt's
 # TGA plugin for the gate's textures (the game reads them itself without it).
+# The screens' scaling uses Qt's private interface, which holds for one version of Qt only: the
+# library scan finds those symbols and asks for that version's qt6-base-abi by itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The screens' scaling uses Qt's private interface, which holds for this one version of Qt only.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-base-abi (= ${Qt6_VERSION}), gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-jura, fonts-dseg, fonts-liberation, fonts-dejavu-core")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-jura, fonts-dseg, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, gstreamer1.0-alsa, libgl1-mesa-dri, qt6-image-formats-plugins")
 # What a Debian package carries beside the game: its manual page, copyright and history.
 configure_file(${PROJECT_SOURCE_DIR}/data/desktop/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
