@@ -30,26 +30,26 @@ CtrlMsgBox::CtrlMsgBox(QWidget* parent) : OwnEnabled(parent) {
 }
 
 void CtrlMsgBox::setText(const QString& text) {
-    const QFontMetrics metrics(font());
-    const int width = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
     text_ = text;
-    drawLabel();
+    const int width = drawLabel();
     scroll_.start(text, Twips(width), Twips(this->width()));
     setEnabled(true);
     update();
 }
 
-// The label is drawn once a text, at the screen's resolution, and slides as it is.
-void CtrlMsgBox::drawLabel() {
+// The label is drawn once a text, at the screen's resolution, and slides as it is. Its width in
+// scene pixels.
+int CtrlMsgBox::drawLabel() {
     const QFontMetrics metrics(font());
     const int width = text_.isEmpty() ? 0 : metrics.horizontalAdvance(text_);
     label_ = QPixmap();
-    if (width <= 0) return;
+    if (width <= 0) return 0;
     label_ = SharpPicture(QSize(width, metrics.height()), devicePixelRatioF(), [&](QPainter& p) {
         p.setFont(font());
         p.setPen(LabelColour);
         p.drawText(QRect(0, 0, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, text_);
     });
+    return width;
 }
 
 void CtrlMsgBox::tick() {

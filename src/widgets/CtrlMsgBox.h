@@ -36,7 +36,7 @@ protected:
 
 private:
     void tick();
-    void drawLabel();
+    int drawLabel();
 
     Timer Defil;
     MessageScroll scroll_;
