@@ -297,6 +297,16 @@ bool SaveAmelio(const QString& playerName) {
     });
 }
 
+std::optional<std::vector<AmelioRecord>> ReadAmelioCatalogue(const QString& path) {
+    RecordFile::Source file;
+    if (!file.open(path)) return std::nullopt;
+    const std::optional<qint16> n = readInt16(file, 1);
+    if (!n || *n < 0 || (*n + 2) * RecordSize > file.size()) return std::nullopt;
+    auto [entries, complete] = readEntries(file, 2, *n, [](const AmelioRecord&) { return true; });
+    if (!complete) return std::nullopt;
+    return std::move(entries);
+}
+
 bool WriteAmelioCatalogue(const QString& path, const std::vector<AmelioRecord>& entries) {
     const auto count = static_cast<qint64>(entries.size());
     if (count == 0 || count > MaxEntries) return false;

@@ -137,6 +137,9 @@ bool LoadAmelioSave(const QString& playerName);
 // content: bytes it does not write are kept and the file never gets shorter. False on failure, the
 // old file then untouched.
 bool SaveAmelio(const QString& playerName);
+// The entries of a catalogue file as it holds them (durations in whole minutes), or nothing when
+// it is missing, damaged or shorter than its first record says.
+std::optional<std::vector<AmelioRecord>> ReadAmelioCatalogue(const QString& path);
 // Writes a catalogue file holding `entries` (whose Seconds must be whole minutes). For the game's
 // data generator: the game itself never writes its catalogue.
 bool WriteAmelioCatalogue(const QString& path, const std::vector<AmelioRecord>& entries);

@@ -5,9 +5,12 @@
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameState.h"
 #include "shell/NewPlayer.h"
+#include "shell/RosterLayout.h"
 #include "support/GameFolder.h"
+#include "support/SystemLanguage.h"
 #include "widgets/PictureBox.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -96,6 +99,52 @@ TEST_F(RosterScreenTest, RendererBoxesAlwaysOpposeEachOtherAndReloadChoosesTheAc
     EXPECT_TRUE(form.DDXGate->isChecked());
     EXPECT_FALSE(form.LOGGate->isChecked());
     EXPECT_EQ(IniGetInt("GATE", "RENDULOGICEL", -1, config), 0);
+}
+
+// The roster's face in one colour, as the build would draw it in one language.
+QByteArray face(Qt::GlobalColor colour) {
+    QImage image(RosterLayout::Panel, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(RosterScreenTest, TheLanguageBoxesShowTheSettingOrTheSystemsAndAChoiceShowsOnTheRosterAtOnce) {
+    folder.write("Interface/Roster/pMain.png", face(Qt::darkRed));
+    folder.write("Lang/en/Interface/Roster/pMain.png", face(Qt::darkBlue));
+    const auto shown = [](const FrmLoadPlayer& form) {
+        return form.PicMain->Picture().toImage().pixelColor(10, 10);
+    };
+    // The tests' system speaks French; a value that names no language leaves the choice to it.
+    folder.write("Config/OVS.ovss", "[GENERAL]\r\nLANGUE=klingon\r\n");
+    FrmLoadPlayer form;
+    form.Form_Load();
+    EXPECT_TRUE(form.LangueFr->isChecked());
+    EXPECT_FALSE(form.LangueEn->isChecked());
+    EXPECT_EQ(IniGetString("GENERAL", "LANGUE", "", config), "klingon") << "showing the choice writes nothing";
+    EXPECT_EQ(shown(form), QColor(Qt::darkRed));
+
+    form.LangueEn->click();
+    EXPECT_FALSE(form.LangueFr->isChecked());
+    EXPECT_EQ(IniGetString("GENERAL", "LANGUE", "", config), "en");
+    EXPECT_EQ(shown(form), QColor(Qt::darkBlue)) << "the roster speaks English at once";
+    form.LangueEn->click(); // unticking one ticks the other
+    EXPECT_TRUE(form.LangueFr->isChecked());
+    EXPECT_EQ(IniGetString("GENERAL", "LANGUE", "", config), "fr");
+    EXPECT_EQ(shown(form), QColor(Qt::darkRed));
+
+    // No choice yet: an English system's roster opens in English, and the choice stays the system's.
+    folder.write("Config/OVS.ovss", "[GENERAL]\r\nRES=1\r\n");
+    test::FixedSystemLanguages english({QStringLiteral("en-GB")});
+    FrmLoadPlayer next;
+    next.Form_Load();
+    EXPECT_TRUE(next.LangueEn->isChecked());
+    EXPECT_FALSE(next.LangueFr->isChecked());
+    EXPECT_EQ(shown(next), QColor(Qt::darkBlue));
+    EXPECT_EQ(IniGetString("GENERAL", "LANGUE", "none", config), "none");
 }
 
 TEST_F(RosterScreenTest, NewPlayersAreListedAndStillThereInTheNextRun) {
