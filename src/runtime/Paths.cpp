@@ -76,7 +76,8 @@ bool speaksLanguages(const QString& relative) {
 // The whole file of `language` standing for `relative`, the player's before the installed one.
 std::optional<QString> languageFile(const QString& relative, Language language) {
     const QString path = slashedFolder(ProgramFolder()) +
-                         QDir::fromNativeSeparators(LanguageFolder(language)) + QLatin1Char('/') + relative;
+                         LanguageFolder(language).replace(QLatin1Char('\\'), QLatin1Char('/')) + QLatin1Char('/') +
+                         relative;
     const QString own = caseMatched(path);
     if (FileLooksWhole(own)) return own;
     const QString shipped = shippedPath(path);

@@ -358,7 +358,7 @@ TEST(DiallingController, TheWormholeOpensOnTheWorldsNameInTheGamesLanguage) {
     };
     for (const auto& c : cases) {
         DialRig rig;
-        WritePlanet(isles, QStringLiteral("Les Îles d'Èbre"));
+        test::WritePlanet(isles, QStringLiteral("Les Îles d'Èbre"));
         rig.folder.write("Lang/en/planets.ovss", "[NAME]\r\n" + OvsPlanet::TranslateChevrToCode(isles).toLatin1() +
                                                      "=The Isles of \xc8" "bre\r\n");
         rig.folder.makeDir("Config");

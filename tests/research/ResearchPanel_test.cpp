@@ -188,11 +188,11 @@ AmelioRecord Worded(const char* code, qint16 state, const char* title, const cha
 // its code in the language of the moment. A save plays in either language, back and forth, and
 // comes out of a game in one language as it went in.
 TEST_F(ResearchPanelTest, ASaveShowsItsUpgradesInTheLanguageOfTheMomentAndStaysAsItWas) {
+    for (const char* made : {"Save", "Lang/en", "Config"})
+        folder.makeDir(made);
     ASSERT_TRUE(WriteAmelioCatalogue(folder.path("Save/amelio.ovss"),
                                      {Worded("AG010", S::Available, "Bouclier de l'Orbalune", "Un champ de force."),
                                       Worded("AJ012", S::Completed, "Hangar des Rerava Vodudi", "Six vaisseaux.")}));
-    folder.makeDir("Lang/en");
-    folder.makeDir("Config");
     ASSERT_TRUE(WriteAmelioCatalogue(folder.path("Lang/en/amelio.ovss"),
                                      {Worded("AG010", S::Locked, "Orbalune Shield", "A force field."),
                                       Worded("AJ012", S::Locked, "Rerava Vodudi Hangar", "Six ships.")}));
