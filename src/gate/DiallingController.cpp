@@ -107,7 +107,8 @@ void DiallingController::resolveAndOpen() {
         // Only a gate that really opened counts: Engage during the seventh spin, or a dial whose
         // glyphs were refused, finds chevron 9 unlocked.
         if (gate_.m_Opened) {
-            const QString text = QStringLiteral("Vortex établi sur ") + WorldName(code, currentPlanet_->NameOfPlanete());
+            const QString text =
+                QStringLiteral("Vortex établi sur ") + WorldName(code, currentPlanet_->NameOfPlanete());
             if (hooks_.gateMessage) hooks_.gateMessage(text);
             log(text);
             playWav("GATE", "OPEN");

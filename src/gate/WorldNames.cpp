@@ -12,7 +12,8 @@ QString WorldNamesPath(Language language) {
 QString WorldName(const QString& code, const QString& nameInFile) {
     const Language language = GameLanguage();
     if (language == Language::French || code.trimmed().isEmpty()) return nameInFile;
-    const QString name = IniGetString(QLatin1String(WorldNamesSection), code, QString(), WorldNamesPath(language));
+    const QString name =
+        IniGetString(QLatin1String(WorldNamesSection), code, QString(), WorldNamesPath(language));
     return name.isEmpty() ? nameInFile : name;
 }
 

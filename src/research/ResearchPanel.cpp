@@ -4,10 +4,10 @@
 #include "research/AmelioWording.h"
 #include "research/ResearchLayout.h"
 #include "runtime/Timer.h"
-#include "widgets/StockSelection.h"
-#include "widgets/StokcSelect.h"
 #include "widgets/Bouton.h"
 #include "widgets/GameFonts.h"
+#include "widgets/StockSelection.h"
+#include "widgets/StokcSelect.h"
 
 #include <QFrame>
 #include <QLabel>

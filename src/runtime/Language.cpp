@@ -40,7 +40,8 @@ Language LanguageOfSystem(const QStringList& uiLanguages) {
     if (uiLanguages.isEmpty()) return Language::English;
     // "fr", "fr-FR", "fr_CA": the language is what comes before the region.
     const QString first = uiLanguages.first().section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
-    return first.compare(QLatin1String("fr"), Qt::CaseInsensitive) == 0 ? Language::French : Language::English;
+    return first.compare(QLatin1String("fr"), Qt::CaseInsensitive) == 0 ? Language::French
+                                                                        : Language::English;
 }
 
 Language GameLanguage() {

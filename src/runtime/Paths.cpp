@@ -76,8 +76,8 @@ bool speaksLanguages(const QString& relative) {
 // The whole file of `language` standing for `relative`, the player's before the installed one.
 std::optional<QString> languageFile(const QString& relative, Language language) {
     const QString path = slashedFolder(ProgramFolder()) +
-                         LanguageFolder(language).replace(QLatin1Char('\\'), QLatin1Char('/')) + QLatin1Char('/') +
-                         relative;
+                         LanguageFolder(language).replace(QLatin1Char('\\'), QLatin1Char('/')) +
+                         QLatin1Char('/') + relative;
     const QString own = caseMatched(path);
     if (FileLooksWhole(own)) return own;
     const QString shipped = shippedPath(path);
@@ -92,7 +92,8 @@ std::optional<QString> languageFile(const QString& relative, Language language) 
 template <class LanguageSource> QString nativePath(const QString& windowsPath, LanguageSource language) {
     QString path = windowsPath;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (const std::optional<QString> relative = inProgramFolder(path); relative && speaksLanguages(*relative)) {
+    if (const std::optional<QString> relative = inProgramFolder(path);
+        relative && speaksLanguages(*relative)) {
         const Language spoken = language();
         if (spoken != Language::French)
             if (std::optional<QString> own = languageFile(*relative, spoken)) return *own;

@@ -131,7 +131,8 @@ void FrmLoadPlayer::buildControls() {
         if (column < 0)
             box->setGeometry(Options.x(), Options.y() + y, Options.width(), 20);
         else
-            box->setGeometry(Options.x() + 12 + column * OptionPairStep, Options.y() + y, OptionPairStep - 4, 20);
+            box->setGeometry(Options.x() + 12 + column * OptionPairStep, Options.y() + y, OptionPairStep - 4,
+                             20);
     };
     auto heading = [&](const QString& caption, int y) {
         auto* label = new QLabel(caption, PicMain);
@@ -170,10 +171,14 @@ void FrmLoadPlayer::buildControls() {
 
     // Every control answers to its name (scripted play finds them so).
     const std::pair<QWidget*, const char*> names[] = {
-        {PicMain, "PicMain"},       {LstPlayer, "LstPlayer"}, {Image1, "Image1"},       {Image2, "Image2"},
-        {OVSLunch, "OVSLunch"},     {Quitte, "Quitte"},       {DelPlayer, "DelPlayer"}, {FPS, "FPS"},
-        {FullScreen, "FullScreen"}, {Fondu, "Fondu"},         {DDXGate, "DDXGate"},     {LOGGate, "LOGGate"},
-        {Label1, "Label1"},         {LblLangue, "LblLangue"}, {LangueFr, "LangueFr"},   {LangueEn, "LangueEn"},
+        {PicMain, "PicMain"},       {LstPlayer, "LstPlayer"},
+        {Image1, "Image1"},         {Image2, "Image2"},
+        {OVSLunch, "OVSLunch"},     {Quitte, "Quitte"},
+        {DelPlayer, "DelPlayer"},   {FPS, "FPS"},
+        {FullScreen, "FullScreen"}, {Fondu, "Fondu"},
+        {DDXGate, "DDXGate"},       {LOGGate, "LOGGate"},
+        {Label1, "Label1"},         {LblLangue, "LblLangue"},
+        {LangueFr, "LangueFr"},     {LangueEn, "LangueEn"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));

@@ -21,7 +21,6 @@
 #include "shell/RosterLayout.h"
 #include "shell/SplashArtLayout.h"
 #include "stock/JumperLayout.h"
-#include "widgets/StokcSelect.h"
 #include "stock/TransfertButton.h"
 #include "support/QtPrinters.h"
 #include "support/RiffReader.h"
@@ -31,6 +30,7 @@
 #include "widgets/Interupteur.h"
 #include "widgets/KitArt.h"
 #include "widgets/LightUser.h"
+#include "widgets/StokcSelect.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -157,7 +157,8 @@ TEST_F(GameDataTest, EveryPictureWithWordsHasAnEnglishOneOfItsSizeAndNoOtherHas)
             QString path = QString::fromLatin1(row.path);
             if (path.contains(QLatin1String("%1"))) path = path.arg(n);
             const QString english = GamePath(path, Language::English);
-            ASSERT_NE(english, GamePath(path, Language::French)) << path.toStdString() << " has no English one";
+            ASSERT_NE(english, GamePath(path, Language::French))
+                << path.toStdString() << " has no English one";
             worded << QDir::cleanPath(english);
             const QImage picture = ReadPicture(english);
             EXPECT_EQ(picture.size(), row.size) << english.toStdString();
@@ -165,7 +166,8 @@ TEST_F(GameDataTest, EveryPictureWithWordsHasAnEnglishOneOfItsSizeAndNoOtherHas)
                 << english.toStdString() << " shows the French words";
         }
     }
-    QDirIterator files(QStringLiteral(OVS_GAME_DIR "/Lang/en/Interface"), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(QStringLiteral(OVS_GAME_DIR "/Lang/en/Interface"), QDir::Files,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = QDir::cleanPath(files.next());
         EXPECT_TRUE(worded.contains(file)) << file.toStdString() << " has no words of its own";
@@ -201,7 +203,8 @@ TEST_F(GameDataTest, TheEnglishWorldNamesNameWorldsOfTheGate) {
         if (!line.contains('=')) continue;
         ++named;
         EXPECT_TRUE(QFile::exists(OvsPlanet::PlanetFile(code))) << code.toStdString();
-        EXPECT_FALSE(IniGetString(QLatin1String(WorldNamesSection), code, {}, names).isEmpty()) << code.toStdString();
+        EXPECT_FALSE(IniGetString(QLatin1String(WorldNamesSection), code, {}, names).isEmpty())
+            << code.toStdString();
     }
     EXPECT_GT(named, 0);
 }

@@ -359,8 +359,10 @@ TEST(DiallingController, TheWormholeOpensOnTheWorldsNameInTheGamesLanguage) {
     for (const auto& c : cases) {
         DialRig rig;
         test::WritePlanet(isles, QStringLiteral("Les Îles d'Èbre"));
-        rig.folder.write("Lang/en/planets.ovss", "[NAME]\r\n" + OvsPlanet::TranslateChevrToCode(isles).toLatin1() +
-                                                     "=The Isles of \xc8" "bre\r\n");
+        rig.folder.write("Lang/en/planets.ovss", "[NAME]\r\n" +
+                                                     OvsPlanet::TranslateChevrToCode(isles).toLatin1() +
+                                                     "=The Isles of \xc8"
+                                                     "bre\r\n");
         rig.folder.makeDir("Config");
         IniSetString("GENERAL", "LANGUE", c.language, rig.folder.path("Config/OVS.ovss"));
         rig.type(glyphsOf(c.address));

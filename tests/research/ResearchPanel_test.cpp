@@ -5,13 +5,13 @@
 #include "runtime/Paths.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Timer.h"
-#include "widgets/StockSelection.h"
-#include "widgets/StokcSelect.h"
 #include "support/PanelShowcase.h"
 #include "widgets/Bouton.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/Mouse.h"
+#include "widgets/StockSelection.h"
+#include "widgets/StokcSelect.h"
 
 #include <QLabel>
 
@@ -190,9 +190,10 @@ AmelioRecord Worded(const char* code, qint16 state, const char* title, const cha
 TEST_F(ResearchPanelTest, ASaveShowsItsUpgradesInTheLanguageOfTheMomentAndStaysAsItWas) {
     for (const char* made : {"Save", "Lang/en", "Config"})
         folder.makeDir(made);
-    ASSERT_TRUE(WriteAmelioCatalogue(folder.path("Save/amelio.ovss"),
-                                     {Worded("AG010", S::Available, "Bouclier de l'Orbalune", "Un champ de force."),
-                                      Worded("AJ012", S::Completed, "Hangar des Rerava Vodudi", "Six vaisseaux.")}));
+    ASSERT_TRUE(
+        WriteAmelioCatalogue(folder.path("Save/amelio.ovss"),
+                             {Worded("AG010", S::Available, "Bouclier de l'Orbalune", "Un champ de force."),
+                              Worded("AJ012", S::Completed, "Hangar des Rerava Vodudi", "Six vaisseaux.")}));
     ASSERT_TRUE(WriteAmelioCatalogue(folder.path("Lang/en/amelio.ovss"),
                                      {Worded("AG010", S::Locked, "Orbalune Shield", "A force field."),
                                       Worded("AJ012", S::Locked, "Rerava Vodudi Hangar", "Six ships.")}));

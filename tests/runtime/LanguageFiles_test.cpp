@@ -69,9 +69,11 @@ protected:
 };
 
 TEST_F(LanguageFilesTest, AnEnglishFileStandsForTheFrenchOneOnlyWhereItIsWholeAndTheGameReadsData) {
-    for (const char* french : {"Interface/Roster/Jouer.png", "Interface/Roster/pMain.png",
-                               "Interface/Roster/Quitter.png", "Interface/Stock/EnaYes.png", "Movies/logo.avi"})
-        folder.write(QString::fromLatin1(french), QByteArray(french) == "Movies/logo.avi" ? riff(12, 12) : Png);
+    for (const char* french :
+         {"Interface/Roster/Jouer.png", "Interface/Roster/pMain.png", "Interface/Roster/Quitter.png",
+          "Interface/Stock/EnaYes.png", "Movies/logo.avi"})
+        folder.write(QString::fromLatin1(french),
+                     QByteArray(french) == "Movies/logo.avi" ? riff(12, 12) : Png);
     folder.write(QStringLiteral("Lang/en/Interface/Roster/Jouer.png"), Png);
     folder.write(QStringLiteral("Lang/en/Interface/Roster/pMain.png"), Png.chopped(4));
     folder.write(QStringLiteral("Lang/en/Interface/Roster/QUITTER.PNG"), Png);
@@ -87,16 +89,17 @@ TEST_F(LanguageFilesTest, AnEnglishFileStandsForTheFrenchOneOnlyWhereItIsWholeAn
         {"Interface\\Roster\\Jouer.png", "Lang/en/Interface/Roster/Jouer.png"},
         {"INTERFACE\\roster\\quitter.png", "Lang/en/Interface/Roster/QUITTER.PNG"},
         {"Interface\\Roster\\pMain.png", "Interface/Roster/pMain.png"}, // cut short
-        {"Movies\\logo.avi", "Movies/logo.avi"},                         // cut short
-        {"Interface\\Stock\\EnaYes.png", "Interface/Stock/EnaYes.png"},  // no English one
-        {"Config\\OVS.ovss", "Config/OVS.ovss"},                         // the game writes there
+        {"Movies\\logo.avi", "Movies/logo.avi"},                        // cut short
+        {"Interface\\Stock\\EnaYes.png", "Interface/Stock/EnaYes.png"}, // no English one
+        {"Config\\OVS.ovss", "Config/OVS.ovss"},                        // the game writes there
         {"Save\\ListPlayer.ovspl", "Save/ListPlayer.ovspl"},
         {"Lang\\en\\planets.ovss", "Lang/en/planets.ovss"},
     };
     for (const auto& c : cases) {
         const QString asked = QString::fromLatin1(c.asked);
         EXPECT_EQ(GamePath(asked, Language::English), folder.path(QString::fromLatin1(c.english))) << c.asked;
-        EXPECT_EQ(GamePath(asked), GamePath(asked, Language::French)) << c.asked << ": the system speaks French";
+        EXPECT_EQ(GamePath(asked), GamePath(asked, Language::French))
+            << c.asked << ": the system speaks French";
     }
     EXPECT_EQ(GamePath(QStringLiteral("Interface\\Roster\\Jouer.png"), Language::French),
               folder.path(QStringLiteral("Interface/Roster/Jouer.png")));

@@ -124,7 +124,8 @@ TEST_F(RosterScreenTest, TheLanguageBoxesShowTheSettingOrTheSystemsAndAChoiceSho
     form.Form_Load();
     EXPECT_TRUE(form.LangueFr->isChecked());
     EXPECT_FALSE(form.LangueEn->isChecked());
-    EXPECT_EQ(IniGetString("GENERAL", "LANGUE", "", config), "klingon") << "showing the choice writes nothing";
+    EXPECT_EQ(IniGetString("GENERAL", "LANGUE", "", config), "klingon")
+        << "showing the choice writes nothing";
     EXPECT_EQ(shown(form), QColor(Qt::darkRed));
 
     form.LangueEn->click();

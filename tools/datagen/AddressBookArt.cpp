@@ -90,8 +90,8 @@ QImage drawer() {
         p.drawLine(QPointF(2, y + 0.5), QPointF(Layout::DrawerHandle.x() - 2, y + 0.5));
     caption(p, QRectF(14, 8, 380, 28), Say("CARNET D'ADRESSES", "ADDRESS BOOK"), 15, QColor(200, 250, 255),
             Qt::AlignLeft | Qt::AlignVCenter);
-    caption(p, QRectF(300, 8, 214, 28), Say("double-clic : composer", "double-click: dial"), 10, QColor(90, 170, 190),
-            Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QRectF(300, 8, 214, 28), Say("double-clic : composer", "double-click: dial"), 10,
+            QColor(90, 170, 190), Qt::AlignRight | Qt::AlignVCenter);
     p.setPen(QPen(QColor(40, 150, 180, 120), 1));
     p.drawLine(QPointF(12, 38.5), QPointF(Layout::DrawerHandle.x() - 10, 38.5));
     for (int i = 0; i < 5; ++i) {
@@ -142,12 +142,13 @@ bool generateAddressBookArt(const datagen::Context& context) {
     if (context.writesWordless()) {
         for (int glyph = 0; glyph < GlyphCount; ++glyph)
             for (const bool bright : {true, false})
-                ok = saveBmp(glyphPicture(glyph, bright),
-                             context.output(QStringLiteral("ModVelmoris/%1mod%2.bmp")
-                                                .arg(glyph + 1)
-                                                .arg(bright ? 1 : 2))) &&
+                ok = saveBmp(
+                         glyphPicture(glyph, bright),
+                         context.output(
+                             QStringLiteral("ModVelmoris/%1mod%2.bmp").arg(glyph + 1).arg(bright ? 1 : 2))) &&
                      ok;
-        ok = savePng(cartouche(), context.output(QString::fromLatin1(ovs::GatePanelArt::CartoucheBackground))) &&
+        ok = savePng(cartouche(),
+                     context.output(QString::fromLatin1(ovs::GatePanelArt::CartoucheBackground))) &&
              ok;
     }
     ok = savePng(drawer(), context.output(QString::fromLatin1(ovs::GatePanelArt::DrawerBackground))) && ok;

@@ -8,9 +8,9 @@
 #include "runtime/Cp1252.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -133,11 +133,12 @@ ovs::AmelioRecord toRecord(const Block& block, Problems& problems) {
 
     check(block.code.size() >= 5 && block.code.size() <= 10 && !block.code.contains(QLatin1Char(' ')), block,
           QStringLiteral("a code has 5 to 10 characters and no space"), problems);
-    check(Families.contains(block.code.left(2)), block, QStringLiteral("unknown family: it would never be listed"),
-          problems);
+    check(Families.contains(block.code.left(2)), block,
+          QStringLiteral("unknown family: it would never be listed"), problems);
     check(fitsCp1252(block.code + prerequisites.join(QString())), block,
           QStringLiteral("a character has no Windows-1252 code"), problems);
-    check(numeric && minutes >= 0 && minutes <= 546, block, QStringLiteral("minutes go from 0 to 546"), problems);
+    check(numeric && minutes >= 0 && minutes <= 546, block, QStringLiteral("minutes go from 0 to 546"),
+          problems);
     check(state != States.end(), block, QStringLiteral("unknown state"), problems);
     check(prerequisites.size() <= ovs::AmelioRecord::PrerequisiteCount, block,
           QStringLiteral("at most 10 prerequisites"), problems);
@@ -169,9 +170,9 @@ std::optional<std::vector<ovs::AmelioRecord>> inEnglish(const datagen::Context& 
     Problems problems(EnglishSourceName);
     QSet<QString> given;
     for (const Block& block : parse(*text, TextKeys, problems)) {
-        const auto record = std::find_if(records.begin(), records.end(), [&block](const ovs::AmelioRecord& r) {
-            return r.Code.trimmed() == block.code;
-        });
+        const auto record =
+            std::find_if(records.begin(), records.end(),
+                         [&block](const ovs::AmelioRecord& r) { return r.Code.trimmed() == block.code; });
         if (record == records.end())
             problems.at(block.line, block.code + QStringLiteral(" is not an upgrade of ") + SourceName);
         else if (given.contains(block.code))
@@ -215,8 +216,9 @@ bool generate(const datagen::Context& context) {
     const std::optional<std::vector<ovs::AmelioRecord>> english = inEnglish(context, records);
     return english &&
            ovs::WriteAmelioCatalogue(context.output(QStringLiteral("Save/amelio.ovss")), records) &&
-           ovs::WriteAmelioCatalogue(context.in(ovs::Language::English).output(QLatin1String(ovs::AmelioWording::LanguageFile)),
-                                     *english);
+           ovs::WriteAmelioCatalogue(
+               context.in(ovs::Language::English).output(QLatin1String(ovs::AmelioWording::LanguageFile)),
+               *english);
 }
 
 const datagen::Registration registration("amelio", generate);

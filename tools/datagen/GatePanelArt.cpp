@@ -92,7 +92,8 @@ void clock(QPainter& p) {
     caption(p, QRectF(band.left() + 8, band.top(), face.left() - band.left() - 12, band.height()),
             Say("DURÉE\nDU VORTEX", "VORTEX\nTIME"), 9, SoftText, Qt::AlignLeft | Qt::AlignVCenter);
     caption(p, QRectF(face.right() + 8, band.top(), band.right() - face.right() - 14, band.height()),
-            Say("LIMITE\n38 MIN", "LIMIT\n38 MIN"), 9, QColor(230, 120, 90), Qt::AlignRight | Qt::AlignVCenter);
+            Say("LIMITE\n38 MIN", "LIMIT\n38 MIN"), 9, QColor(230, 120, 90),
+            Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void keypad(QPainter& p) {

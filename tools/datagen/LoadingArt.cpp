@@ -79,8 +79,8 @@ QImage picture(const Scene& s) {
                    Qt::AlignCenter, QColor(200, 250, 255));
     p.setPen(QPen(alpha(Cyan, 150), 1));
     p.drawLine(QPointF(Picture.width() / 2.0 - 220, 72), QPointF(Picture.width() / 2.0 + 220, 72));
-    panel::Caption(p, QRectF(0, 78, Picture.width(), 24), Say(s.caption, s.englishCaption), 15, Qt::AlignCenter,
-                   QColor(120, 210, 230));
+    panel::Caption(p, QRectF(0, 78, Picture.width(), 24), Say(s.caption, s.englishCaption), 15,
+                   Qt::AlignCenter, QColor(120, 210, 230));
     band(p);
     panel::Frame(p, Picture);
     return image;

@@ -114,10 +114,12 @@ void title(QPainter& p) {
     panel::Plate(p, Title, Ember.darker(140));
     hazardBand(p, QRectF(Title.left() + 10, Title.bottom() - 6, Title.width() - 20, 4));
     warning(p, QPointF(Title.left() + 28, Title.center().y() - 2), 24, Ember);
-    panel::Caption(p, QRectF(Title).adjusted(54, 0, -20, -6), Say("AUTODESTRUCTION DE LA CITÉ", "CITY SELF-DESTRUCT"),
-                   17, Qt::AlignLeft | Qt::AlignVCenter, QColor(255, 214, 205));
-    panel::Caption(p, QRectF(Title).adjusted(0, 0, -20, -6), Say("NIVEAU D'ALERTE  ROUGE", "ALERT LEVEL  RED"), 11,
-                   Qt::AlignRight | Qt::AlignVCenter, Ember);
+    panel::Caption(p, QRectF(Title).adjusted(54, 0, -20, -6),
+                   Say("AUTODESTRUCTION DE LA CITÉ", "CITY SELF-DESTRUCT"), 17,
+                   Qt::AlignLeft | Qt::AlignVCenter, QColor(255, 214, 205));
+    panel::Caption(p, QRectF(Title).adjusted(0, 0, -20, -6),
+                   Say("NIVEAU D'ALERTE  ROUGE", "ALERT LEVEL  RED"), 11, Qt::AlignRight | Qt::AlignVCenter,
+                   Ember);
 }
 
 // The city's five generators round its core, joined to it: what the sequence lets run away.
@@ -253,13 +255,12 @@ QImage consolePanel() {
     p.drawLine(message.topLeft(), message.topRight());
     p.drawLine(message.bottomLeft(), message.bottomRight());
     panel::Plate(p, QRectF(Hint).adjusted(-10, -6, 10, 6), Soft);
-    panel::Caption(
-        p, QRectF(Hint).adjusted(8, 0, -8, 0),
-        Say("Codes puis ENGAGE (ou Entrée) · délai h : m : s puis ENGAGER · LANCER compte, "
-            "ANNULER suspend",
-            "Codes, then ENGAGE (or Enter) · delay h : m : s, then ARM · START counts down, "
-            "CANCEL pauses"),
-        10, Qt::AlignCenter, QColor(170, 215, 230));
+    panel::Caption(p, QRectF(Hint).adjusted(8, 0, -8, 0),
+                   Say("Codes puis ENGAGE (ou Entrée) · délai h : m : s puis ENGAGER · LANCER compte, "
+                       "ANNULER suspend",
+                       "Codes, then ENGAGE (or Enter) · delay h : m : s, then ARM · START counts down, "
+                       "CANCEL pauses"),
+                   10, Qt::AlignCenter, QColor(170, 215, 230));
     panel::Frame(p, Panel);
     return image;
 }
@@ -327,8 +328,9 @@ bool generateSelfDestructArt(const Context& context) {
         !savePng(countdown(), context.output(QString::fromLatin1(CountdownPicture))))
         return false;
     // The cursor and the square have no words.
-    return !context.writesWordless() || (savePng(cursor(), context.output(QString::fromLatin1(CursorPicture))) &&
-                                         savePng(square(), context.output(QString::fromLatin1(SquarePicture))));
+    return !context.writesWordless() ||
+           (savePng(cursor(), context.output(QString::fromLatin1(CursorPicture))) &&
+            savePng(square(), context.output(QString::fromLatin1(SquarePicture))));
 }
 
 const Registration registration("selfdestruct art", generateSelfDestructArt, datagen::Words::Drawn);

@@ -78,8 +78,8 @@ void titleBar(QPainter& p) {
     datagen::panel::Plate(p, Title, QColor(46, 180, 210));
     text(p, QRectF(Title).adjusted(0, 0, -14, 0), Say("RÉSEAU PRIMAIRE  ▸", "PRIMARY GRID  ▸"), 9,
          QColor(90, 170, 195), Qt::AlignRight | Qt::AlignVCenter);
-    text(p, QRectF(Title).adjusted(14, 0, 0, 0), Say("CENTRALE ZARUDIZ", "ZARUDIZ POWER PLANT"), 9, QColor(90, 170, 195),
-         Qt::AlignLeft | Qt::AlignVCenter);
+    text(p, QRectF(Title).adjusted(14, 0, 0, 0), Say("CENTRALE ZARUDIZ", "ZARUDIZ POWER PLANT"), 9,
+         QColor(90, 170, 195), Qt::AlignLeft | Qt::AlignVCenter);
 
     const QRectF bezel = QRectF(OffPic).adjusted(-6, -5, 6, 5);
     frame(p, bezel, QColor(46, 180, 210), 5);

@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ovs_datagen <game folder> <data folder> [generator...]\n");
         return 2;
     }
-    const datagen::Context context{QDir(QString::fromLocal8Bit(argv[1])), QDir(QString::fromLocal8Bit(argv[2]))};
+    const datagen::Context context{QDir(QString::fromLocal8Bit(argv[1])),
+                                   QDir(QString::fromLocal8Bit(argv[2]))};
     QDir().mkpath(context.game.path());
     QStringList wanted;
     for (int i = 3; i < argc; ++i)
