@@ -11,19 +11,18 @@ QString AmelioWording::Path(Language language) {
 }
 
 const AmelioWording& AmelioWording::Current() {
-    struct Read {
-        FileStamp stamp;
-        AmelioWording wording;
-    };
-    static QHash<QString, Read> read;
-    const QString path = Path(GameLanguage());
-    const FileStamp stamp = StampOf(path);
-    Read& known = read[path];
-    if (known.stamp == stamp && stamp.exists) return known.wording;
-    known.stamp = stamp;
-    const std::optional<std::vector<AmelioRecord>> catalogue = ReadAmelioCatalogue(path);
-    known.wording = catalogue ? AmelioWording(*catalogue) : AmelioWording();
-    return known.wording;
+    // The last file read, kept while it stays the same.
+    static QString path;
+    static FileStamp stamp;
+    static AmelioWording wording;
+    const QString wanted = Path(GameLanguage());
+    const FileStamp now = StampOf(wanted);
+    if (wanted == path && now == stamp && now.exists) return wording;
+    path = wanted;
+    stamp = now;
+    const std::optional<std::vector<AmelioRecord>> catalogue = ReadAmelioCatalogue(wanted);
+    wording = catalogue ? AmelioWording(*catalogue) : AmelioWording();
+    return wording;
 }
 
 AmelioWording::AmelioWording(const std::vector<AmelioRecord>& catalogue) {

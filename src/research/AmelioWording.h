@@ -27,7 +27,7 @@ public:
 
     // `entry` with the title and description of its code, or as it is when the code has none.
     AmelioRecord applied(const AmelioRecord& entry) const;
-    // The title of the entry with that code (the stored 10 characters or trimmed), or `fallback`.
+    // The title of `code` (padded as stored or trimmed), trimmed; `fallback` when it has none.
     QString title(const QString& code, const QString& fallback) const;
 
 private:
