@@ -4,10 +4,12 @@
 # qt6-base-private-dev lets the game scale its screens while it runs (src/shell/QtSceneScaling.cpp);
 # qt6-image-formats-plugins reads the gate's TGA textures; gstreamer1.0-alsa plays the videos' sound
 # on machines without a sound server; llvm-14 brings the symbolizer that puts function names and
-# lines in the sanitizers' reports. desktop-file-utils and appstream check the menu entry and the
+# lines in the sanitizers' reports; qt6-l10n-tools makes the game's English texts (lrelease) and checks
+# them against the code (lupdate). desktop-file-utils and appstream check the menu entry and the
 # catalogue entry; dpkg-dev and file let CPack find the libraries the Debian package depends on.
 OVS_PACKAGES=(
-    qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-translations-l10n libqt6opengl6-dev qt6-image-formats-plugins
+    qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-translations-l10n qt6-l10n-tools libqt6opengl6-dev
+    qt6-image-formats-plugins
     libasound2-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa libgl1-mesa-dri
     fonts-dseg fonts-liberation fonts-dejavu-core fonts-jura
     cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev libgtest-dev libbenchmark-dev

@@ -17,13 +17,12 @@
 #include "shell/ScriptRunner.h"
 #include "shell/Version.h"
 #include "widgets/GameFonts.h"
+#include "runtime/Translation.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -92,9 +91,12 @@ QIcon gameIcon() {
 
 int main(int argc, char** argv) {
     if (!displayAvailable()) {
-        std::fprintf(stderr,
-                     "OVS a besoin d'un écran graphique (aucun DISPLAY) : lancez-le depuis un bureau, "
-                     "ou essayez « xvfb-run ./play ».\n");
+        const QCoreApplication terminal(argc, argv); // enough to say so in the game's language
+        ovs::UseGameLanguage();
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                         "main", "OVS a besoin d'un écran graphique (aucun DISPLAY) : lancez-le depuis un bureau, "
+                                 "ou essayez « xvfb-run ./play ».")));
         return 1;
     }
     // The multimedia layer reads its settings from the environment once, when it starts: set them
@@ -104,27 +106,26 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("OVS"));
     QGuiApplication::setDesktopFileName(QStringLiteral(OVS_APP_ID)); // the menu entry, for the task bar
     installPlatform();
+    ovs::UseGameLanguage(); // for the terminal's messages already; again once the game folder is known
     QApplication::setApplicationVersion(QStringLiteral("1.0.%1").arg(ovs::Revision));
 
     const std::optional<Options> options = readOptions(QApplication::arguments());
     if (!options) {
-        std::fprintf(stderr, "usage: ovs [--script FILE [--virtual-clock]]\n");
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate("main", "usage : ovs [--script FICHIER [--virtual-clock]]")));
         return 2;
     }
     std::optional<ovs::ScriptPlay::Script> script;
     if (options->script && !(script = readScript(*options->script))) return 2;
     const QDir startFolder = QDir::current(); // the loading makes the game folder current
 
-    QTranslator qtFrench;
-    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrench);
     ovs::ApplyGameStyle(); // before the first message box, the one about an unusable game folder
     if (const std::optional<QString> problem = ovs::UseInstalledLayout(QApplication::applicationDirPath())) {
         std::fprintf(stderr, "%s\n", problem->toUtf8().constData());
         ovs::MsgBox(*problem, ovs::MsgIcon::Error);
         return 1;
     }
+    ovs::UseGameLanguage(); // the player's settings
     QApplication::setWindowIcon(gameIcon());
     ovs::LoadGameFonts();
     if (options->virtualClock) ovs::Scheduler::instance().useVirtualClock();

@@ -88,15 +88,15 @@ QVariantMap DesignedSystem(int index) {
         int use;
     } designs[] = {
         {"ORBALUNE", "", true, 1, 1},
-        {"BOUCLIER", "de la orbalune", true, 3, 0},
-        {"SELFDEST", "Auto Déstruction de la cité ", false, 2, 0},
+        {QT_TRANSLATE_NOOP("ovs::CitySystem", "BOUCLIER"), QT_TRANSLATE_NOOP("ovs::CitySystem", "de la orbalune"), true, 3, 0},
+        {"SELFDEST", QT_TRANSLATE_NOOP("ovs::CitySystem", "Auto Déstruction de la cité "), false, 2, 0},
     };
     const auto& d = designs[index];
     return {{QStringLiteral("Prim"), d.primary},
             {QStringLiteral("Red"), 0},
             {QStringLiteral("Green"), 0},
-            {QStringLiteral("Title"), QString::fromUtf8(d.title)},
-            {QStringLiteral("Desc"), QString::fromUtf8(d.description)},
+            {QStringLiteral("Title"), CitySystem::tr(d.title)},
+            {QStringLiteral("Desc"), CitySystem::tr(d.description)},
             {QStringLiteral("Use"), d.use},
             {QStringLiteral("Energie"), d.demand}};
 }

@@ -1,6 +1,7 @@
 #include "energy/PowerLogic.h"
 
 #include "runtime/NumberFormat.h"
+#include "runtime/Translation.h"
 
 #include <limits>
 
@@ -56,21 +57,21 @@ void PowerLogic::EnergyTick() {
     Demand demand = runningDemand();
     if (available < demand.primary + demand.secondary && shutClass(false)) {
         host_.PlayWav(QStringLiteral("SYSTEM"), QStringLiteral("POWER"));
-        host_.DispLog(LowAlert);
-        host_.ShowMessage(QStringLiteral("Energie faible"));
+        host_.DispLog(Translated("ovs::PowerLogic", LowAlert));
+        host_.ShowMessage(tr("Energie faible"));
     }
     demand = runningDemand();
     if (available < demand.primary && shutClass(true)) {
         host_.PlayWav(QStringLiteral("SYSTEM"), QStringLiteral("SYSTEM"));
-        host_.DispLog(CriticalAlert);
-        host_.ShowMessage(QStringLiteral("Energie critique"));
+        host_.DispLog(Translated("ovs::PowerLogic", CriticalAlert));
+        host_.ShowMessage(tr("Energie critique"));
     }
     demand = runningDemand();
     const qint64 all = demand.primary + demand.secondary;
     // With nothing running there is nothing to restart, even when the total climbs back from below 0.
-    if (all > 0 && available >= all && lastEnergie_ < all) host_.DispLog(SecondaryRestart);
+    if (all > 0 && available >= all && lastEnergie_ < all) host_.DispLog(Translated("ovs::PowerLogic", SecondaryRestart));
     if (demand.primary > 0 && available >= demand.primary && lastEnergie_ < demand.primary) {
-        host_.DispLog(PrimaryRestart);
+        host_.DispLog(Translated("ovs::PowerLogic", PrimaryRestart));
         host_.HideOffPic();
     }
 
@@ -83,7 +84,7 @@ void PowerLogic::EnergyTick() {
     if (spare < 0) {
         // A negative total (worn-out generators still driven) stays short tick after tick: one
         // line per fall is enough.
-        if (!shortfallLogged_) host_.DispLog(LowAlert);
+        if (!shortfallLogged_) host_.DispLog(Translated("ovs::PowerLogic", LowAlert));
         shortfallLogged_ = true;
         for (CitySystem* system : sysCtrl_)
             if (system->Use() != 0) system->ShutIfIsNotPrimary();
@@ -103,8 +104,8 @@ void PowerLogic::showFigures(qint64 used, qint64 available) {
     figuresShown_ = true;
     shownUsed_ = used;
     shownAvailable_ = available;
-    host_.ShowFigures(QString::number(used), QStringLiteral("Energie Utilisée : ") + SignedNumber(used),
-                      QStringLiteral("Energie Disponible : ") + SignedNumber(available));
+    host_.ShowFigures(QString::number(used), tr("Energie Utilisée : ") + SignedNumber(used),
+                      tr("Energie Disponible : ") + SignedNumber(available));
 }
 
 void PowerLogic::driveIndicators() {

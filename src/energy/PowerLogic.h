@@ -45,13 +45,15 @@ public:
     enum SystemIndex { Orbalune = 0, Bouclier = 1, SelfDest = 2 };
 
     static inline const QString LowAlert =
-        QStringLiteral("[ENERGIE] ALERTE FAIBLE NIVEAU D'ENERGIE, ARRET AUTO DES SYSTEMES SECONDAIRE");
+        QStringLiteral(
+        QT_TRANSLATE_NOOP("ovs::PowerLogic", "[ENERGIE] ALERTE FAIBLE NIVEAU D'ENERGIE, ARRET AUTO DES SYSTEMES SECONDAIRE"));
     static inline const QString CriticalAlert =
-        QStringLiteral("[ENERGIE] ALERTE NIVEAU D'ENERGIE CRITIQUE, ARRET AUTO DES SYSTEMES PRIMAIRE");
+        QStringLiteral(
+        QT_TRANSLATE_NOOP("ovs::PowerLogic", "[ENERGIE] ALERTE NIVEAU D'ENERGIE CRITIQUE, ARRET AUTO DES SYSTEMES PRIMAIRE"));
     static inline const QString SecondaryRestart =
-        QStringLiteral("[ENERGIE] MISE EN MARCHE DES SYSTEMES SECONDAIRE");
+        QStringLiteral(QT_TRANSLATE_NOOP("ovs::PowerLogic", "[ENERGIE] MISE EN MARCHE DES SYSTEMES SECONDAIRE"));
     static inline const QString PrimaryRestart =
-        QStringLiteral("[ENERGIE] MISE EN MARCHE DES SYSTEMES PRIMAIRE");
+        QStringLiteral(QT_TRANSLATE_NOOP("ovs::PowerLogic", "[ENERGIE] MISE EN MARCHE DES SYSTEMES PRIMAIRE"));
 
     PowerLogic(PowerSource& plant, EnergyBar& power, const std::array<CitySystem*, Systems>& sysCtrl,
                const std::array<GeneratorIndicator*, Generators>& vg, PowerHost& host,

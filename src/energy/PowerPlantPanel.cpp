@@ -33,7 +33,7 @@ PowerPlantPanel::PowerPlantPanel(QWidget* parent)
     : GamePanel(parent, Panel, ZarudizLayout::Background, outlined()) {
     setObjectName(QStringLiteral("PowerPlantPanel"));
     setStyleSheet(QString::fromLatin1(StyleSheet));
-    LblTitle = addTitle("LblTitle", QStringLiteral("Energie Cité"), Title);
+    LblTitle = addTitle("LblTitle", tr("Energie Cité"), Title);
 
     for (int k = 0; k < PowerLogic::Generators; ++k) {
         VG[k] = new ViewsGene(this);
@@ -47,7 +47,7 @@ PowerPlantPanel::PowerPlantPanel(QWidget* parent)
     Power->setObjectName(QStringLiteral("Power"));
     Power->move(ZarudizLayout::Power.topLeft());
 
-    LblDemand = addLabel("LblDemand", QStringLiteral("Energie Demandé :"), DemandLabel,
+    LblDemand = addLabel("LblDemand", tr("Energie Demandé :"), DemandLabel,
                          GameFont(QStringLiteral("Neuropol X Free"), 9, true));
     LblDemand->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LblEnerUse = addLabel("LblEnerUse", QStringLiteral("00"), ZarudizLayout::LblEnerUse,

@@ -84,7 +84,7 @@ void SystemControl::paintEvent(QPaintEvent*) {
     p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 6.5, true));
     p.setPen(QColor(70, 160, 185));
     p.drawText(DemandArea, Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("DEMANDE : %1").arg(system_.GetEnergie()));
+               tr("DEMANDE : %1").arg(system_.GetEnergie()));
 }
 
 void SystemControl::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #include "energy/ZarudizGenerator.h"
 
 #include "runtime/NumberFormat.h"
+#include "runtime/Translation.h"
 
 #include <cmath>
 #include <tuple>
@@ -211,7 +212,7 @@ void ZarudizGenerator::dragStep() {
 void ZarudizGenerator::Release() {
     const int activity =
         RoundClamped((CursorTopMax - cursorTop_) * ActiveMax / (CursorTopMax - CursorTopMin));
-    emit SendMessages(ReleaseText + SignedNumber(activity));
+    emit SendMessages(Translated("ovs::ZarudizGenerator", ReleaseText) + SignedNumber(activity));
 }
 
 } // namespace ovs

@@ -28,7 +28,7 @@ public:
     static constexpr int CursorTopMax = 2130;
     static constexpr int CursorGrip = 60;
     static inline const QString ReleaseText =
-        QStringLiteral("Générateur modifier à une puissance nominal de ");
+        QStringLiteral(QT_TRANSLATE_NOOP("ovs::ZarudizGenerator", "Générateur modifier à une puissance nominal de "));
 
     explicit ZarudizGenerator(QObject* parent = nullptr);
 

@@ -46,8 +46,7 @@ bool GateD2D::Init() {
     ready_ = false;
     engine_ = &Seam<BromGraphics>::get();
     if (!engine_->D3DInit(this, width(), height(), false)) {
-        MsgBox(QStringLiteral("Impossible d'initialiser le contorle : RuzaD"), MsgIcon::Error,
-               QStringLiteral("Erreur"));
+        MsgBox(tr("Impossible d'initialiser le contorle : RuzaD"), MsgIcon::Error, tr("Erreur"));
         return false;
     }
     if (!loadResources()) return false;
@@ -159,7 +158,7 @@ void GateD2D::drawFrame(bool showFps) {
     if (showFps) {
         if (e.FrameRate() != fpsShown_) {
             fpsShown_ = e.FrameRate();
-            fpsText_ = QStringLiteral("Framerate : ") + QString::number(fpsShown_);
+            fpsText_ = tr("Framerate : ") + QString::number(fpsShown_);
         }
         e.DrawTextBox(font_, fpsText_, 0, 0, 150, 20, 0);
     }

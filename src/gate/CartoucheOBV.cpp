@@ -101,7 +101,7 @@ void CartoucheOBV::setPlanetName(const QString& name) {
 
 void CartoucheOBV::ReadProperties(const QVariantMap& bag) {
     setGateLock(bag.value(QStringLiteral("LOCK"), 0).toInt());
-    setPlanetName(bag.value(QStringLiteral("PlanetName"), QStringLiteral("PLANETE INCONUE")).toString());
+    setPlanetName(bag.value(QStringLiteral("PlanetName"), tr("PLANETE INCONUE")).toString());
 }
 
 QVariantMap CartoucheOBV::WriteProperties() const {

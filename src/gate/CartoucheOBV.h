@@ -60,7 +60,7 @@ private:
 
     ChevronAddress chevrons_{};
     qint32 gateLock_ = 0;
-    QString planetName_ = QStringLiteral("PLANETE INCONUE");
+    QString planetName_ = tr("PLANETE INCONUE");
     QPixmap WithFocus;
     QPixmap WithOutFocus;
     bool hovered_ = false;

@@ -44,16 +44,16 @@ void DiallingController::ClickGlyph(qint16 glyph, qint16 Numero) {
     keypad_.setEna(false);
     if (Numero >= 1 && Numero <= 7) DialChevrons[Numero - 1] = glyph;
     playWav("GATE", "BUTTON");
-    log(QStringLiteral("Numero = %1").arg(Numero));
+    log(tr("Numero = %1").arg(Numero));
     const int chevron = chevronOf(Numero);
     const int dial = dialGeneration_;
     const auto reset = [this, dial] { return dial != dialGeneration_; };
     // A reset while the ring turns drops this lock: its address is gone, and the keypad, which the
     // reset gave back, may already be dialling the next one.
     gate_.Starting(chevron, reset);
-    log(QStringLiteral("Numeros = %1").arg(chevron));
+    log(tr("Numeros = %1").arg(chevron));
     log(QStringLiteral("m_Chevron = %1").arg(gate_.m_Chevron));
-    log(QStringLiteral("Chevron index : %1").arg(glyph));
+    log(tr("Chevron index : %1").arg(glyph));
     if (reset()) return;
     // Not locked: wrong order, a wormhole open, or an incoming activation took the gate. The keypad
     // stays off until Engage resets the dial.
@@ -108,7 +108,7 @@ void DiallingController::resolveAndOpen() {
         // glyphs were refused, finds chevron 9 unlocked.
         if (gate_.m_Opened) {
             const QString text =
-                QStringLiteral("Vortex établi sur ") + WorldName(code, currentPlanet_->NameOfPlanete());
+                tr("Vortex établi sur %1").arg(WorldName(code, currentPlanet_->NameOfPlanete()));
             if (hooks_.gateMessage) hooks_.gateMessage(text);
             log(text);
             playWav("GATE", "OPEN");
@@ -122,7 +122,7 @@ void DiallingController::resolveAndOpen() {
 }
 
 void DiallingController::openFailed() {
-    const QString text = QStringLiteral("Erreur, Chevron non engagé");
+    const QString text = tr("Erreur, Chevron non engagé");
     log(text);
     if (hooks_.gateMessage) hooks_.gateMessage(text);
     ++dialGeneration_;
@@ -159,7 +159,7 @@ void DiallingController::ClickShi(bool ShieldBool, qint16) {
         gate_.RaiseShield(); // the views follow the gate's shield
         keypad_.setShi(!ShieldBool);
     } else if (hooks_.gateMessage) {
-        hooks_.gateMessage(QStringLiteral("Bouclier hors tension"));
+        hooks_.gateMessage(tr("Bouclier hors tension"));
     }
 }
 
@@ -170,7 +170,7 @@ void DiallingController::TimeChange() {
 void DiallingController::Btsg_test2_Click() {
     // One activation at a time: the button does nothing while a wormhole is open or coming.
     if (gate_.m_Opened || gate_.m_Ext_act) return;
-    if (hooks_.cityMessage) hooks_.cityMessage(QStringLiteral("Activation exterieur"));
+    if (hooks_.cityMessage) hooks_.cityMessage(tr("Activation exterieur"));
     playWav("SYSTEM", "WARN");
     gate_.Act_Ext_Lunch();
     playWav("GATE", "OPEN");

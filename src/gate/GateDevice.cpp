@@ -152,7 +152,7 @@ void GateDevice::RaiseShield() {
 }
 
 void GateDevice::MsgError() {
-    m_MsgText = QStringLiteral("      Erreur\r\n    Planète inconnue");
+    m_MsgText = tr("      Erreur\n    Planète inconnue").replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     m_MsgColor = 0xFF0000;
     m_MsgTicks = MessageFrames;
 }

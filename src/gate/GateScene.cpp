@@ -2,6 +2,8 @@
 
 #include "gate/GateDevice.h"
 
+#include <QCoreApplication>
+
 namespace ovs {
 
 QString GateScene::RingFile(int position) {
@@ -50,7 +52,7 @@ GateScene GateFrameCounter::frame(GateDevice& gate, qint64 now, bool showFps) {
         m_Fps = m_FrameCount;
         m_FrameCount = 0;
     }
-    if (showFps) scene.fpsText = QStringLiteral("FPS : %1").arg(m_Fps);
+    if (showFps) scene.fpsText = QCoreApplication::translate("ovs::GateScene", "FPS : %1").arg(m_Fps);
 
     if (gate.m_MsgTicks > 1) {
         scene.message = gate.m_MsgText;

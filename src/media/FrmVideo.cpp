@@ -37,7 +37,7 @@ QPixmap loadFrame(const char* name, const QColor& switchColour) {
 } // namespace
 
 FrmVideo::FrmVideo(QWidget* parent) : QWidget(parent) {
-    SetUpBlackForm(this, QStringLiteral("OVS : Video"));
+    SetUpBlackForm(this, tr("OVS : Video"));
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <QCoreApplication>
 
 namespace ovs {
 
@@ -272,8 +273,8 @@ bool LoadAmelioSave(const QString& playerName) {
         AmelioTable.assign(std::move(*entries));
         return true;
     }
-    MsgBox(QStringLiteral("Fichier de sauvegarde corompu, la sauvegarde va être éffacé !"), MsgIcon::Error,
-           QStringLiteral("Erreur Load Amelio"));
+    MsgBox(QCoreApplication::translate("ovs::Amelio", "Fichier de sauvegarde corompu, la sauvegarde va être éffacé !"),
+           MsgIcon::Error, QCoreApplication::translate("ovs::Amelio", "Erreur Load Amelio"));
     return LoadAmelioCatalogue();
 }
 

@@ -32,7 +32,7 @@ ResearchPanel::ResearchPanel(QWidget* parent)
     setObjectName(QStringLiteral("ResearchPanel"));
     setStyleSheet(QString::fromLatin1(StyleSheet));
 
-    Label1 = addTitle("Label1", QStringLiteral("Améliorations"), ResearchLayout::Label1);
+    Label1 = addTitle("Label1", tr("Améliorations"), ResearchLayout::Label1);
 
     LstAmelio = new StockSelection(this);
     LstAmelio->setObjectName(QStringLiteral("LstAmelio"));
@@ -45,7 +45,7 @@ ResearchPanel::ResearchPanel(QWidget* parent)
 
     BntAmelio = new Bouton(this);
     BntAmelio->setObjectName(QStringLiteral("BntAmelio"));
-    BntAmelio->setCaption(QStringLiteral("Lancer"));
+    BntAmelio->setCaption(tr("Lancer"));
     BntAmelio->move(ResearchLayout::BntAmelio.topLeft());
 
     auto* frame = new QFrame(this);

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QCoreApplication>
 
 namespace ovs {
 
@@ -28,13 +29,16 @@ constexpr qint64 MaxInstalledFileBytes = 64 * 1024 * 1024;
 // The one message for the player: what went wrong, why it matters, what to do.
 QString failure(const QString& reason, const QString& remedy) {
     return reason +
-           QStringLiteral("\n\nOVS garde dans ce dossier vos réglages, vos joueurs et leurs sauvegardes. ") +
-           remedy + QStringLiteral(", puis relancez le jeu.");
+           QStringLiteral("\n\n") +
+           QCoreApplication::translate(
+               "ovs::InstalledGame",
+               "OVS garde dans ce dossier vos réglages, vos joueurs et leurs sauvegardes. %1, puis relancez le jeu.")
+               .arg(remedy);
 }
 
 QString cannotWrite(const QString& path) {
-    return failure(QStringLiteral("OVS ne peut pas écrire dans son dossier de jeu « %1 ».").arg(path),
-                   QStringLiteral("Rendez-le accessible en écriture"));
+    return failure(QCoreApplication::translate("ovs::InstalledGame", "OVS ne peut pas écrire dans son dossier de jeu « %1 ».").arg(path),
+                   QCoreApplication::translate("ovs::InstalledGame", "Rendez-le accessible en écriture"));
 }
 
 // A folder that exists, or can be made, and takes new files.
@@ -42,13 +46,13 @@ std::optional<QString> usableFolder(const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && !info.isDir())
         return failure(
-            QStringLiteral("Le dossier de jeu « %1 » ne peut pas être créé : un fichier porte déjà ce nom.")
+            QCoreApplication::translate("ovs::InstalledGame", "Le dossier de jeu « %1 » ne peut pas être créé : un fichier porte déjà ce nom.")
                 .arg(path),
-            QStringLiteral("Déplacez ou renommez ce fichier"));
+            QCoreApplication::translate("ovs::InstalledGame", "Déplacez ou renommez ce fichier"));
     if (!QDir().mkpath(path))
         return failure(
-            QStringLiteral("Le dossier de jeu « %1 » ne peut pas être créé.").arg(path),
-            QStringLiteral("Vérifiez que vous pouvez écrire dans le dossier qui doit le contenir"));
+            QCoreApplication::translate("ovs::InstalledGame", "Le dossier de jeu « %1 » ne peut pas être créé.").arg(path),
+            QCoreApplication::translate("ovs::InstalledGame", "Vérifiez que vous pouvez écrire dans le dossier qui doit le contenir"));
     QTemporaryFile probe(path + QStringLiteral("/.ovs-XXXXXX"));
     if (!probe.open()) return cannotWrite(path);
     return std::nullopt;

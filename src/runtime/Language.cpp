@@ -44,11 +44,31 @@ Language LanguageOfSystem(const QStringList& uiLanguages) {
                                                                         : Language::English;
 }
 
-Language GameLanguage() {
+namespace {
+std::optional<Language>& keptLanguage() {
+    static std::optional<Language> language;
+    return language;
+}
+} // namespace
+
+Language ReadGameLanguage() {
     const QString chosen = IniGetString(QStringLiteral("GENERAL"), QStringLiteral("LANGUE"), QString(),
                                         ProgramFolder() + QStringLiteral("\\Config\\OVS.ovss"));
     if (const std::optional<Language> language = LanguageOfCode(chosen)) return *language;
     return LanguageOfSystem(Seam<SystemLanguages>::get().UiLanguages());
+}
+
+Language GameLanguage() {
+    if (!keptLanguage()) keptLanguage() = ReadGameLanguage();
+    return *keptLanguage();
+}
+
+void SetGameLanguage(Language language) {
+    keptLanguage() = language;
+}
+
+void ForgetGameLanguage() {
+    keptLanguage().reset();
 }
 
 } // namespace ovs

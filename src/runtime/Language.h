@@ -42,7 +42,14 @@ public:
 Language LanguageOfSystem(const QStringList& uiLanguages);
 
 // The language the game speaks: GENERAL/LANGUE of Config\OVS.ovss when it names one, the system's
-// otherwise. Read anew at each call, so that the roster's choice reaches what is loaded after it.
+// otherwise. Read anew at each call.
+Language ReadGameLanguage();
+
+// The language the game speaks, as read once (the game looks it up at every file it loads) and kept
+// until the roster's choice changes it (SetGameLanguage) or the game folder or the system's languages
+// change under tests (ForgetGameLanguage: the next call reads it again).
 Language GameLanguage();
+void SetGameLanguage(Language language);
+void ForgetGameLanguage();
 
 } // namespace ovs

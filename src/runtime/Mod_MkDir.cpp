@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace ovs {
 
@@ -27,15 +28,16 @@ bool MakeDirTree(const QString& path) {
     const QString parent = split == 0 ? path.left(1) : path.left(split);
     if (!MakeDirTree(parent)) return false;
     if (!QDir().mkdir(NativePath(path)) && !DirExists(path))
-        throw GameError(75, QStringLiteral("MkDir"), QStringLiteral("Erreur d'accès au chemin/fichier"));
+        throw GameError(75, QStringLiteral("MkDir"),
+                        QCoreApplication::translate("ovs::MkDir", "Erreur d'accès au chemin/fichier"));
     return true;
 }
 
 bool SaveWithFolder(const QString& playerFolder, const std::function<bool()>& write) {
     try {
         if (!MakeDirTree(playerFolder))
-            throw GameError(MkDirErrorNumber, QStringLiteral("MkDir Error!"),
-                            QStringLiteral("La fonction MkDir a raté!"));
+            throw GameError(MkDirErrorNumber, QCoreApplication::translate("ovs::MkDir", "MkDir Error!"),
+                            QCoreApplication::translate("ovs::MkDir", "La fonction MkDir a raté!"));
         return write();
     } catch (const std::exception&) {
         return false;

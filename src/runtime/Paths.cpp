@@ -109,6 +109,7 @@ QString ProgramFolder() {
 
 void SetProgramFolder(const QString& folder) {
     programFolderOverride() = folder;
+    ForgetGameLanguage(); // another folder, other settings
 }
 
 QString InstalledDataFolder() {

@@ -5,6 +5,7 @@
 #include "runtime/Files.h"
 #include "runtime/Mod_MkDir.h"
 #include "runtime/Paths.h"
+#include "runtime/Translation.h"
 
 #include <QFileInfo>
 #include <QtEndian>
@@ -12,8 +13,8 @@
 
 namespace ovs::RecordFile {
 
-const QString CorruptedSaveText =
-    QStringLiteral("Fichier de sauvegarde corompu, le joueur se voie réinitialisé sa sauvegarde !");
+const QString CorruptedSaveText = QStringLiteral(
+    QT_TRANSLATE_NOOP("ovs::RecordFile", "Fichier de sauvegarde corompu, le joueur se voie réinitialisé sa sauvegarde !"));
 
 namespace {
 
@@ -171,7 +172,7 @@ Loaded ReadOwnedRecord(const Format& format, int number, const QString& player) 
 }
 
 void ShowCorruptedSave(const QString& title) {
-    MsgBox(CorruptedSaveText, MsgIcon::Error, title);
+    MsgBox(Translated("ovs::RecordFile", CorruptedSaveText), MsgIcon::Error, Translated("ovs::RecordFile", title));
 }
 
 } // namespace ovs::RecordFile

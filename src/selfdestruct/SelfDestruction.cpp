@@ -3,6 +3,7 @@
 #include "selfdestruct/ClickLabel.h"
 #include "selfdestruct/SelfDestructLayout.h"
 #include "widgets/GameFonts.h"
+#include "runtime/Translation.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,11 @@ QLineEdit#txt_destruction { background: black; color: #ff0000; border: none;
 )";
 
 const QColor LineColour[Layout::Lines] = {Qt::white, QColor(255, 0, 0)};
+
+// The console keeps its texts in French, the language of its states; they show in the game's.
+QString shown(const QString& text) {
+    return Translated("ovs::SelfDestructConsole", text);
+}
 
 QFont digitalFont() {
     // The shipped seven-segment face is wider than the one the screens were drawn for.
@@ -130,7 +136,7 @@ void SelfDestruction::buildCodeDisplay() {
     LblEngSelfDest = label<ClickLabel>(this, "LblEngSelfDest", QStringLiteral("ENGAGE"), Layout::Engage,
                                        GameFont(QStringLiteral("Neuropol X Free"), 14.25, true));
     connect(LblEngSelfDest, &ClickLabel::Click, &console_, &SelfDestructConsole::LblEngSelfDest_Click);
-    SDlbl = label<QLabel>(this, "SDlbl", SelfDestructConsole::Malfunction, Layout::Message,
+    SDlbl = label<QLabel>(this, "SDlbl", shown(SelfDestructConsole::Malfunction), Layout::Message,
                           GameFont(QStringLiteral("Neuropol X Free"), 21.75, true));
 }
 
@@ -147,10 +153,10 @@ void SelfDestruction::buildCountdown() {
     txt_destruction->setFont(digitalFont());
     txt_destruction->setAlignment(Qt::AlignCenter);
     connect(txt_destruction, &QLineEdit::textChanged, &console_, &SelfDestructConsole::setTimeText);
-    LblSDActiv = label<QLabel>(PicSelfCount, "LblSDActiv", SelfDestructConsole::Activated,
+    LblSDActiv = label<QLabel>(PicSelfCount, "LblSDActiv", shown(SelfDestructConsole::Activated),
                                Layout::CountdownStatus, GameFont(QStringLiteral("Neuropol X Free"), 12));
     LblSDButton =
-        label<ClickLabel>(PicSelfCount, "LblSDButton", SelfDestructConsole::Engager, Layout::CountdownButton,
+        label<ClickLabel>(PicSelfCount, "LblSDButton", shown(SelfDestructConsole::Engager), Layout::CountdownButton,
                           GameFont(QStringLiteral("Neuropol X Free"), 14.25, true));
     connect(LblSDButton, &ClickLabel::Click, &console_, &SelfDestructConsole::LblSDButton_Click);
 }
@@ -191,7 +197,7 @@ void SelfDestruction::showState() {
                 indicator->setPicture(c.Indicator(line, n) ? imgcarre->Picture() : QPixmap());
         }
     }
-    SDlbl->setText(c.ErrorText());
+    SDlbl->setText(shown(c.ErrorText()));
     SDlbl->setVisible(c.ErrorVisible());
 
     PicSelfCount->setVisible(c.CountdownVisible());
@@ -202,9 +208,9 @@ void SelfDestruction::showState() {
         shownRed_ = c.CountRed();
         LblSDCount->setStyleSheet(QStringLiteral("color: rgb(%1, 0, 0);").arg(shownRed_));
     }
-    LblSDActiv->setText(c.StatusText());
+    LblSDActiv->setText(shown(c.StatusText()));
     LblSDActiv->setVisible(c.StatusVisible());
-    LblSDButton->setText(c.ButtonCaption());
+    LblSDButton->setText(shown(c.ButtonCaption()));
 }
 
 void SelfDestruction::keyPressEvent(QKeyEvent* event) {

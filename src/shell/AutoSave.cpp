@@ -1,6 +1,7 @@
 #include "shell/AutoSave.h"
 
 #include "shell/PlayerLaunch.h"
+#include "runtime/Translation.h"
 
 #include <utility>
 
@@ -21,7 +22,7 @@ void AutoSave::TmrAutoSave_Timer() {
         TmrAutoSave.setEnabled(false);
         return;
     }
-    log_(SaveCurrentPlayer() ? SavedLine : FailedLine);
+    log_(Translated("ovs::AutoSave", SaveCurrentPlayer() ? SavedLine : FailedLine));
 }
 
 } // namespace ovs

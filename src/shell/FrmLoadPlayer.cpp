@@ -21,6 +21,7 @@
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/PictureBox.h"
+#include "runtime/Translation.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -91,9 +92,10 @@ QLabel#LblLangue { color: white; }
 
 FrmLoadPlayer::FrmLoadPlayer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmLoadPlayer"));
-    SetUpBlackForm(this, QStringLiteral("OVS:Selection du joueur"));
+    SetUpBlackForm(this, QString());
     setStyleSheet(QString::fromLatin1(StyleSheet));
     buildControls();
+    showTexts();
     loadPictures();
 }
 
@@ -107,7 +109,7 @@ void FrmLoadPlayer::buildControls() {
     const QFont text = GameFont(QStringLiteral("Neuropol X Free"), 8.25);
     const QFont bold = GameFont(QStringLiteral("Neuropol X Free"), 8.25, true);
 
-    LstTitle = new QLabel(QStringLiteral("Liste des joueurs"), PicMain);
+    LstTitle = new QLabel(PicMain);
     LstTitle->setObjectName(QStringLiteral("LstTitle"));
     LstTitle->setFont(bold);
     LstTitle->setGeometry(List.x(), List.y(), List.width(), ListTitleHeight);
@@ -115,7 +117,6 @@ void FrmLoadPlayer::buildControls() {
     NewPlayer->setObjectName(QStringLiteral("NewPlayer"));
     NewPlayer->setText(QStringLiteral("+"));
     NewPlayer->setFont(bold);
-    NewPlayer->setToolTip(QStringLiteral("Nouveau joueur"));
     NewPlayer->setGeometry(List.right() - ListTitleHeight + 2, List.y() + 2, ListTitleHeight - 4,
                            ListTitleHeight - 4);
     LstPlayer = new QListWidget(PicMain);
@@ -125,8 +126,8 @@ void FrmLoadPlayer::buildControls() {
                            List.height() - ListTitleHeight);
 
     // Rows of 20 pixels: the three boxes, then two headings, each over a pair of boxes side by side.
-    auto option = [&](QCheckBox*& box, const QString& caption, int y, int column = -1) {
-        box = new QCheckBox(caption, PicMain);
+    auto option = [&](QCheckBox*& box, int y, int column = -1) {
+        box = new QCheckBox(PicMain);
         box->setFont(bold);
         if (column < 0)
             box->setGeometry(Options.x(), Options.y() + y, Options.width(), 20);
@@ -134,36 +135,35 @@ void FrmLoadPlayer::buildControls() {
             box->setGeometry(Options.x() + 12 + column * OptionPairStep, Options.y() + y, OptionPairStep - 4,
                              20);
     };
-    auto heading = [&](const QString& caption, int y) {
-        auto* label = new QLabel(caption, PicMain);
+    auto heading = [&](int y) {
+        auto* label = new QLabel(PicMain);
         label->setFont(bold);
         label->setGeometry(Options.x(), Options.y() + y, Options.width(), 20);
         return label;
     };
-    option(FPS, QStringLiteral("Afficher le FPS"), 0);
-    option(FullScreen, QStringLiteral("Afficher Pleine écran"), 20);
-    option(Fondu, QStringLiteral("Apparition en fondu"), 40);
-    Label1 = heading(QStringLiteral("Mode graphique:"), 62);
-    option(DDXGate, QStringLiteral("DirectX 8"), 82, 0);
-    option(LOGGate, QStringLiteral("Logiciel"), 82, 1);
+    option(FPS, 0);
+    option(FullScreen, 20);
+    option(Fondu, 40);
+    Label1 = heading(62);
+    option(DDXGate, 82, 0);
+    option(LOGGate, 82, 1);
     DDXGate->setChecked(true);
-    LblLangue = heading(QStringLiteral("Langue :"), 106);
-    // Each language by its own name.
-    option(LangueFr, QStringLiteral("Français"), 126, 0);
-    option(LangueEn, QStringLiteral("English"), 126, 1);
+    LblLangue = heading(106);
+    option(LangueFr, 126, 0);
+    option(LangueEn, 126, 1);
 
     Image1 = new HotArea(PicMain);
     Image1->setGeometry(PlayArea);
     Image2 = new HotArea(PicMain);
     Image2->setGeometry(QuitArea);
 
-    OVSLunch = new QPushButton(QStringLiteral("Lancer OVS"), this);
-    Quitte = new QPushButton(QStringLiteral("Quitter"), this);
-    DelPlayer = new QPushButton(QStringLiteral(">>Supprimer<< >>Joueur<<"), this);
+    OVSLunch = new QPushButton(this);
+    Quitte = new QPushButton(this);
+    DelPlayer = new QPushButton(this);
     for (QPushButton* hidden : {OVSLunch, Quitte, DelPlayer})
         hidden->hide();
 
-    Picture1 = new QLabel(QStringLiteral("Récuperation des informations"), PicMain);
+    Picture1 = new QLabel(PicMain);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFont(bold);
     Picture1->setAlignment(Qt::AlignCenter);
@@ -228,6 +228,38 @@ void FrmLoadPlayer::buildControls() {
     connect(PicMain, &PictureBox::MouseMove, this, [this] { showFace(pMain, false); });
 }
 
+void FrmLoadPlayer::showTexts() {
+    setWindowTitle(tr("OVS:Selection du joueur"));
+    LstTitle->setText(tr("Liste des joueurs"));
+    NewPlayer->setToolTip(tr("Nouveau joueur"));
+    FPS->setText(tr("Afficher le FPS"));
+    FullScreen->setText(tr("Afficher Pleine écran"));
+    Fondu->setText(tr("Apparition en fondu"));
+    Label1->setText(tr("Mode graphique:"));
+    DDXGate->setText(QStringLiteral("DirectX 8"));
+    LOGGate->setText(tr("Logiciel"));
+    LblLangue->setText(tr("Langue :"));
+    // Each language by its own name, whatever the language shown.
+    LangueFr->setText(QStringLiteral("Français"));
+    LangueEn->setText(QStringLiteral("English"));
+    OVSLunch->setText(tr("Lancer OVS"));
+    Quitte->setText(tr("Quitter"));
+    DelPlayer->setText(tr(">>Supprimer<< >>Joueur<<"));
+    Picture1->setText(tr("Récuperation des informations"));
+    showNameProblems();
+}
+
+void FrmLoadPlayer::showNameProblems() {
+    // A name no player may have (a hand-edited roster) shows, dimmed, and says why it cannot play.
+    for (int row = 0; row < LstPlayer->count(); ++row) {
+        QListWidgetItem* item = LstPlayer->item(row);
+        if (const std::optional<QString> problem = Roster::FormProblem(item->text())) {
+            item->setToolTip(*problem);
+            item->setForeground(QColor(110, 140, 150));
+        }
+    }
+}
+
 void FrmLoadPlayer::loadPictures() {
     pMain = loadFace(QStringLiteral("pMain.png"), {}, {});
     Jouer = loadFace(QStringLiteral("Jouer.png"), QColor(20, 120, 150), RosterLayout::PlayArea);
@@ -243,6 +275,8 @@ void FrmLoadPlayer::showLanguage(Language language) {
 void FrmLoadPlayer::chooseLanguage(Language language) {
     showLanguage(language);
     IniSetString(QStringLiteral("GENERAL"), QStringLiteral("LANGUE"), LanguageCode(language), configFile());
+    UseLanguage(language);
+    showTexts();
     loadPictures();
 }
 
@@ -299,14 +333,7 @@ void FrmLoadPlayer::Form_Load() {
 
     LstPlayer->clear();
     LstPlayer->addItems(Roster::Names());
-    // A name no player may have (a hand-edited roster) shows, dimmed, and says why it cannot play.
-    for (int row = 0; row < LstPlayer->count(); ++row) {
-        QListWidgetItem* item = LstPlayer->item(row);
-        if (const std::optional<QString> problem = Roster::FormProblem(item->text())) {
-            item->setToolTip(*problem);
-            item->setForeground(QColor(110, 140, 150));
-        }
-    }
+    showNameProblems();
     if (LstPlayer->count() > 0) {
         OVSLunch->setEnabled(true);
     } else {
@@ -330,8 +357,8 @@ void FrmLoadPlayer::NewPlayer_Click() {
 
 bool FrmLoadPlayer::requireSelection() const {
     if (!selectedPlayer().isEmpty()) return true;
-    MsgBox(QStringLiteral("Vous devez séléctionner un joueur pour lancer le jeu"), MsgIcon::Information,
-           QStringLiteral("Aucun joueur séléctionné"));
+    MsgBox(tr("Vous devez séléctionner un joueur pour lancer le jeu"), MsgIcon::Information,
+           tr("Aucun joueur séléctionné"));
     return false;
 }
 
@@ -355,11 +382,11 @@ void FrmLoadPlayer::OVSLunch_Click() {
 
 void FrmLoadPlayer::DelPlayer_Click() {
     if (!requireSelection()) return;
-    if (MsgBox(QStringLiteral("Supprimer le joueur de cette liste ne permet plus de le relancer !"),
-               MsgIcon::Warning, QStringLiteral("Suppression joueur !"),
+    if (MsgBox(tr("Supprimer le joueur de cette liste ne permet plus de le relancer !"), MsgIcon::Warning,
+               tr("Suppression joueur !"),
                MsgButtons::OkCancel) != MsgResult::Ok)
         return;
-    MsgBox(QStringLiteral("Suppression impossible pour le moment !"));
+    MsgBox(tr("Suppression impossible pour le moment !"));
 }
 
 void FrmLoadPlayer::Quitte_Click() {

@@ -71,9 +71,12 @@ protected:
 
 private:
     void buildControls();
+    // Every text of the screen, in the language in use.
+    void showTexts();
+    void showNameProblems();
     void loadPictures();
     void showLanguage(Language language);
-    // The player's choice, written at once; the panel's pictures follow it at once.
+    // The player's choice, written at once; the screen's texts and pictures follow it at once.
     void chooseLanguage(Language language);
     void centrePanel();
     // The selected line's text, trimmed; empty when nothing usable is selected.

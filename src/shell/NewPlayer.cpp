@@ -11,12 +11,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 
 namespace ovs {
 
 namespace {
-const QString PromptTitle = QStringLiteral("Nouveau joueur");
-const QString PromptText = QStringLiteral("Indiquer le nom du joueur :");
+QString promptTitle() {
+    return QCoreApplication::translate("ovs::NewPlayer", "Nouveau joueur");
+}
+QString promptText() {
+    return QCoreApplication::translate("ovs::NewPlayer", "Indiquer le nom du joueur :");
+}
 const QString DefaultName = QStringLiteral("Ovs Player");
 
 // The journal names the player being made: [CREATION] NAME=<name>.
@@ -31,7 +36,7 @@ bool writeDefaultSaves(const QString& name) {
 }
 
 bool fail(const QString& text) {
-    MsgBox(text, MsgIcon::Error, PromptTitle);
+    MsgBox(text, MsgIcon::Error, promptTitle());
     return false;
 }
 
@@ -49,12 +54,12 @@ void undo(const QString& name) {
 std::optional<QString> AskNewPlayerName() {
     QString offered = DefaultName;
     for (;;) {
-        const std::optional<QString> answer = InputBox(PromptText, PromptTitle, offered);
+        const std::optional<QString> answer = InputBox(promptText(), promptTitle(), offered);
         if (!answer) return std::nullopt;
         const QString name = answer->trimmed();
         const std::optional<QString> problem = Roster::NameProblem(name, Roster::Names());
         if (!problem) return name;
-        MsgBox(*problem, MsgIcon::Warning, PromptTitle);
+        MsgBox(*problem, MsgIcon::Warning, promptTitle());
         if (!name.isEmpty()) offered = *answer;
     }
 }
@@ -62,23 +67,23 @@ std::optional<QString> AskNewPlayerName() {
 bool CreatePlayer(const QString& name) {
     if (const std::optional<QString> problem = Roster::NameProblem(name, Roster::Names()))
         return fail(*problem);
-    const QString notCreated = QStringLiteral(" Le joueur « %1 » n'a pas été créé.").arg(name);
+    const QString notCreated = QCoreApplication::translate("ovs::NewPlayer", " Le joueur « %1 » n'a pas été créé.").arg(name);
     // The player's first upgrades are the catalogue's: a damaged catalogue would give a broken table,
     // and a missing or empty one a table where nothing can ever be researched.
     if (AmelioCatalogueMissing() || !LoadAmelioCatalogue())
-        return fail(QStringLiteral("Le catalogue des améliorations (Save\\amelio.ovss) est endommagé.") +
+        return fail(QCoreApplication::translate("ovs::NewPlayer", "Le catalogue des améliorations (Save\\amelio.ovss) est endommagé.") +
                     notCreated);
     if (!IniSetStrings(JournalSection, {{JournalKey, name}}, Roster::CreationJournal()))
-        return fail(QStringLiteral("Le dossier Save ne peut pas être écrit.") + notCreated);
+        return fail(QCoreApplication::translate("ovs::NewPlayer", "Le dossier Save ne peut pas être écrit.") + notCreated);
     if (!writeDefaultSaves(name)) {
         undo(name);
         return fail(
-            QStringLiteral("Les sauvegardes du joueur n'ont pas pu être écrites dans le dossier Save.") +
+            QCoreApplication::translate("ovs::NewPlayer", "Les sauvegardes du joueur n'ont pas pu être écrites dans le dossier Save.") +
             notCreated);
     }
     if (!Roster::AddPlayer(name)) {
         undo(name);
-        return fail(QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) ne peut pas être écrite.") +
+        return fail(QCoreApplication::translate("ovs::NewPlayer", "La liste des joueurs (Save\\ListPlayer.ovspl) ne peut pas être écrite.") +
                     notCreated);
     }
     QFile::remove(NativePath(Roster::CreationJournal()));

@@ -7,6 +7,8 @@
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
 
+#include <QCoreApplication>
+
 namespace ovs {
 
 namespace {
@@ -20,9 +22,10 @@ QString shownName(const QString& name) {
 bool LaunchPlayer(const QString& player) {
     if (const std::optional<QString> problem = Roster::FormProblem(player)) {
         MsgBox(
-            QStringLiteral("Le joueur « %1 » de la liste (Save\\ListPlayer.ovspl) ne peut pas être lancé. %2")
+            QCoreApplication::translate("ovs::PlayerLaunch",
+                                        "Le joueur « %1 » de la liste (Save\\ListPlayer.ovspl) ne peut pas être lancé. %2")
                 .arg(shownName(player), *problem),
-            MsgIcon::Warning, QStringLiteral("Joueur non valide"));
+            MsgIcon::Warning, QCoreApplication::translate("ovs::PlayerLaunch", "Joueur non valide"));
         return false;
     }
     CurrentPlayer = player;
@@ -30,7 +33,8 @@ bool LaunchPlayer(const QString& player) {
         JumperFleet(n) = LoadJumper(n, CurrentPlayer);
     CityStock = LoadCityStock(CurrentPlayer);
     if (!LoadAmelioSave(CurrentPlayer)) {
-        MsgBox(QStringLiteral("Chargement Echoué"), MsgIcon::Error, QStringLiteral("Error : Module Load"));
+        MsgBox(QCoreApplication::translate("ovs::PlayerLaunch", "Chargement Echoué"), MsgIcon::Error,
+               QCoreApplication::translate("ovs::PlayerLaunch", "Error : Module Load"));
         return false;
     }
     return true;

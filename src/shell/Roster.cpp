@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace ovs::Roster {
 
@@ -41,23 +42,23 @@ QStringList Names() {
     QStringList names;
     names.reserve(count);
     for (int slot = 1; slot <= count; ++slot)
-        names << IniGetString(Section, QString::number(slot), QString::fromLatin1(MissingName), file);
+        names << IniGetString(Section, QString::number(slot), QCoreApplication::translate("ovs::Roster", MissingName), file);
     return names;
 }
 
 std::optional<QString> FormProblem(const QString& typed) {
     const QString name = typed.trimmed();
-    if (name.isEmpty()) return QStringLiteral("Le nom du joueur ne peut pas être vide.");
+    if (name.isEmpty()) return QCoreApplication::translate("ovs::Roster", "Le nom du joueur ne peut pas être vide.");
     if (name.size() > MaxNameLength)
-        return QStringLiteral("Le nom du joueur ne doit pas dépasser %1 caractères.").arg(MaxNameLength);
+        return QCoreApplication::translate("ovs::Roster", "Le nom du joueur ne doit pas dépasser %1 caractères.").arg(MaxNameLength);
     const bool badCharacter = std::any_of(name.begin(), name.end(), [](QChar c) {
         return c.category() == QChar::Other_Control || ForbiddenCharacters.contains(c);
     });
     if (badCharacter || name.contains(QStringLiteral("..")) || name == QStringLiteral("."))
-        return QStringLiteral("Le nom du joueur ne peut contenir ni « .. », ni caractère de contrôle, ni "
+        return QCoreApplication::translate("ovs::Roster", "Le nom du joueur ne peut contenir ni « .. », ni caractère de contrôle, ni "
                               "aucun des caractères / \\ < > : \" | ? *");
     if (Cp1252::decode(Cp1252::encode(name)) != name)
-        return QStringLiteral("Le nom du joueur contient des caractères que le jeu ne sait pas enregistrer.");
+        return QCoreApplication::translate("ovs::Roster", "Le nom du joueur contient des caractères que le jeu ne sait pas enregistrer.");
     return std::nullopt;
 }
 
@@ -66,7 +67,7 @@ std::optional<QString> NameProblem(const QString& typed, const QStringList& exis
     const QString name = typed.trimmed();
     for (const QString& other : existing)
         if (other.compare(name, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("Le joueur « %1 » existe déjà. Choisissez un autre nom.").arg(other);
+            return QCoreApplication::translate("ovs::Roster", "Le joueur « %1 » existe déjà. Choisissez un autre nom.").arg(other);
     // The player's folder is found whatever its letter case: a name that matches an entry of Save
     // would share it with a file of the game or a folder that is not this player's.
     QStringList taken = ReservedNames();
@@ -74,10 +75,10 @@ std::optional<QString> NameProblem(const QString& typed, const QStringList& exis
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : taken)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("Le nom « %1 » est déjà pris par un fichier ou un dossier du dossier Save. "
+            return QCoreApplication::translate("ovs::Roster", "Le nom « %1 » est déjà pris par un fichier ou un dossier du dossier Save. "
                                   "Choisissez un autre nom.")
                 .arg(name);
-    if (SlotCount() >= MaxSlots) return QStringLiteral("La liste des joueurs est pleine.");
+    if (SlotCount() >= MaxSlots) return QCoreApplication::translate("ovs::Roster", "La liste des joueurs est pleine.");
     return std::nullopt;
 }
 

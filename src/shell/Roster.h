@@ -17,7 +17,7 @@ const QStringList& ReservedNames();
 // Slots can only ever be added at the end, up to this many.
 inline constexpr int MaxSlots = 32767;
 inline constexpr int MaxNameLength = 40;
-inline constexpr const char* MissingName = "Error load player";
+inline constexpr const char* MissingName = QT_TRANSLATE_NOOP("ovs::Roster", "Error load player");
 
 // NUM as read from the roster, held to 0 ... MaxSlots.
 int SlotCount();

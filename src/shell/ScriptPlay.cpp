@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace ovs::ScriptPlay {
 
@@ -73,14 +74,14 @@ std::optional<QString> parseLine(const Line& line, Action& action) {
         action.command = Command::Wait;
         action.ms = words.size() == 1 ? words[0].toLongLong(&ok) : 0;
         if (!ok || action.ms < 0 || action.ms > MaxWaitMs)
-            return QStringLiteral("wait needs a number of milliseconds, at most %1 (3 days)").arg(MaxWaitMs);
+            return QCoreApplication::translate("ovs::ScriptPlay", "wait attend un nombre de millisecondes, au plus %1 (3 jours)").arg(MaxWaitMs);
     } else if (command == u"key") {
         action.command = Command::Key;
         if (words.size() != 1)
-            return QStringLiteral("key needs one key (a name or #scan code), or keys joined by +");
+            return QCoreApplication::translate("ovs::ScriptPlay", "key attend une touche (un nom ou # et son code), ou des touches jointes par +");
         for (const QString& name : words[0].split(QLatin1Char('+'))) {
             const int code = scanCodeOf(name);
-            if (code < 0) return QStringLiteral("unknown key %1").arg(Quote(name));
+            if (code < 0) return QCoreApplication::translate("ovs::ScriptPlay", "touche inconnue %1").arg(Quote(name));
             action.scanCodes << code;
         }
     } else if (command == u"type") {
@@ -89,40 +90,40 @@ std::optional<QString> parseLine(const Line& line, Action& action) {
     } else if (command == u"click" || command == u"dblclick") {
         action.command = command == u"click" ? Command::Click : Command::DblClick;
         if (words.size() != 1 && words.size() != 3)
-            return command + QStringLiteral(" needs a control, and maybe X Y");
+            return QCoreApplication::translate("ovs::ScriptPlay", "%1 attend un contrôle, et peut-être X Y").arg(command);
         action.control = words[0];
         if (words.size() == 3) {
             int x = 0, y = 0;
-            if (!toInt(words[1], x) || !toInt(words[2], y)) return QStringLiteral("X and Y must be numbers");
+            if (!toInt(words[1], x) || !toInt(words[2], y)) return QCoreApplication::translate("ovs::ScriptPlay", "X et Y doivent être des nombres");
             action.at = QPoint(x, y);
         }
     } else if (command == u"drag") {
         action.command = Command::Drag;
         int c[4] = {};
-        if (words.size() != 5) return QStringLiteral("drag needs a control and X1 Y1 X2 Y2");
+        if (words.size() != 5) return QCoreApplication::translate("ovs::ScriptPlay", "drag attend un contrôle et X1 Y1 X2 Y2");
         for (int i = 0; i < 4; ++i)
-            if (!toInt(words[i + 1], c[i])) return QStringLiteral("X1 Y1 X2 Y2 must be numbers");
+            if (!toInt(words[i + 1], c[i])) return QCoreApplication::translate("ovs::ScriptPlay", "X1 Y1 X2 Y2 doivent être des nombres");
         action.control = words[0];
         action.from = QPoint(c[0], c[1]);
         action.to = QPoint(c[2], c[3]);
     } else if (command == u"select") {
         action.command = Command::Select;
-        if (words.size() < 2) return QStringLiteral("select needs a control and the text of a line");
+        if (words.size() < 2) return QCoreApplication::translate("ovs::ScriptPlay", "select attend un contrôle et le texte d'une ligne");
         action.control = words[0];
         action.text = line.rest.trimmed().mid(words[0].size()).trimmed();
     } else if (command == u"answer") {
         action.command = Command::Answer;
-        if (line.rest.isEmpty()) return QStringLiteral("answer needs OK, Cancel or a text");
+        if (line.rest.isEmpty()) return QCoreApplication::translate("ovs::ScriptPlay", "answer attend OK, Cancel ou un texte");
         action.text = line.rest;
     } else if (command == u"shot" || command == u"log") {
         action.command = command == u"shot" ? Command::Shot : Command::Log;
-        if (line.rest.trimmed().isEmpty()) return command + QStringLiteral(" needs a file");
+        if (line.rest.trimmed().isEmpty()) return QCoreApplication::translate("ovs::ScriptPlay", "%1 attend un fichier").arg(command);
         action.text = line.rest.trimmed();
     } else if (command == u"quit") {
         action.command = Command::Quit;
-        if (!words.isEmpty()) return QStringLiteral("quit takes nothing more");
+        if (!words.isEmpty()) return QCoreApplication::translate("ovs::ScriptPlay", "quit ne prend rien de plus");
     } else {
-        return QStringLiteral("unknown command %1").arg(Quote(command));
+        return QCoreApplication::translate("ovs::ScriptPlay", "commande inconnue %1").arg(Quote(command));
     }
     return std::nullopt;
 }
@@ -130,8 +131,8 @@ std::optional<QString> parseLine(const Line& line, Action& action) {
 } // namespace
 
 QString Error::text() const {
-    return line > 0 ? QStringLiteral("script line %1: %2").arg(line).arg(message)
-                    : QStringLiteral("script: %1").arg(message);
+    return line > 0 ? QCoreApplication::translate("ovs::ScriptPlay", "script, ligne %1 : %2").arg(line).arg(message)
+                    : QCoreApplication::translate("ovs::ScriptPlay", "script : %1").arg(message);
 }
 
 QString Quote(const QString& text) {
@@ -154,14 +155,14 @@ std::optional<Error> Load(const QString& path, Script& script) {
     script.actions.clear();
     const QFileInfo file(path);
     if (file.exists() && !file.isFile())
-        return Error{0, QStringLiteral("%1 is not a regular file").arg(Quote(path))};
+        return Error{0, QCoreApplication::translate("ovs::ScriptPlay", "%1 n'est pas un fichier ordinaire").arg(Quote(path))};
     if (file.isFile() && file.size() > MaxScriptBytes)
         return Error{
             0,
-            QStringLiteral("%1 is larger than %2 bytes").arg(Quote(path), QString::number(MaxScriptBytes))};
+            QCoreApplication::translate("ovs::ScriptPlay", "%1 dépasse %2 octets").arg(Quote(path), QString::number(MaxScriptBytes))};
     // Read with the same checks, in case the file changed since.
     const std::optional<QByteArray> bytes = ReadWholeFile(path, MaxScriptBytes);
-    if (!bytes) return Error{0, QStringLiteral("cannot read %1").arg(Quote(path))};
+    if (!bytes) return Error{0, QCoreApplication::translate("ovs::ScriptPlay", "impossible de lire %1").arg(Quote(path))};
     return Parse(QString::fromUtf8(*bytes), script);
 }
 

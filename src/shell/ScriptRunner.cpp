@@ -29,6 +29,12 @@ using ScriptPlay::Quote;
 // timers.
 constexpr qint64 DriveSliceMs = 10;
 
+// Whether a script's answer names that button of a dialog: as scripts name it (OK, Cancel), or by its
+// caption in the language shown ("Annuler" in French).
+bool namesButton(const QString& answer, const char* button) {
+    return answer == QLatin1String(button) || answer == QCoreApplication::translate("QPlatformTheme", button);
+}
+
 template <class Form> Form* showingForm() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* form = qobject_cast<Form*>(window); form && form->isVisible()) return form;
@@ -134,9 +140,9 @@ void ScriptRunner::perform(const ScriptPlay::Action& action) {
     case Command::Shot: {
         QWidget* window = finder_.NewestWindow();
         if (!window)
-            fail(QStringLiteral("no window to take a picture of"));
+            fail(tr("aucune fenêtre à photographier"));
         else if (!window->grab().save(outputPath(action.text), "PNG"))
-            fail(QStringLiteral("cannot write %1").arg(Quote(action.text)));
+            fail(tr("impossible d'écrire %1").arg(Quote(action.text)));
         break;
     }
     case Command::Log: {
@@ -144,12 +150,12 @@ void ScriptRunner::perform(const ScriptPlay::Action& action) {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* form = qobject_cast<frmDemo*>(window)) game = form;
         if (!game) {
-            fail(QStringLiteral("there is no event log before the main screen"));
+            fail(tr("il n'y a pas de journal avant l'écran principal"));
             break;
         }
         QFile file(outputPath(action.text));
         if (!file.open(QIODevice::WriteOnly) || file.write(game->Log().Text().toUtf8()) < 0)
-            fail(QStringLiteral("cannot write %1").arg(Quote(action.text)));
+            fail(tr("impossible d'écrire %1").arg(Quote(action.text)));
         break;
     }
     case Command::Quit:
@@ -176,11 +182,11 @@ void ScriptRunner::fail(const QString& message) {
 QWidget* ScriptRunner::control(const QString& name) {
     QWidget* found = finder_.Find(name);
     if (!found) {
-        fail(QStringLiteral("unknown control %1").arg(Quote(name)));
+        fail(tr("contrôle inconnu %1").arg(Quote(name)));
         return nullptr;
     }
     if (!found->isVisible()) {
-        fail(QStringLiteral("the control %1 is not showing").arg(Quote(name)));
+        fail(tr("le contrôle %1 n'est pas affiché").arg(Quote(name)));
         return nullptr;
     }
     return found;
@@ -189,7 +195,7 @@ QWidget* ScriptRunner::control(const QString& name) {
 std::optional<QPoint> ScriptRunner::pointIn(QWidget* control, const std::optional<QPoint>& at) {
     if (!at) return control->rect().center();
     if (control->rect().contains(*at)) return *at;
-    fail(QStringLiteral("%1 %2 is outside \"%3\" (%4 x %5 pixels)")
+    fail(tr("%1 %2 est hors de \"%3\" (%4 x %5 pixels)")
              .arg(at->x())
              .arg(at->y())
              .arg(control->objectName())
@@ -215,10 +221,10 @@ void ScriptRunner::select(QWidget* control, const QString& text) {
             return;
         }
     } else {
-        fail(QStringLiteral("\"%1\" is not a list").arg(control->objectName()));
+        fail(tr("\"%1\" n'est pas une liste").arg(control->objectName()));
         return;
     }
-    fail(QStringLiteral("no line %1 in \"%2\"").arg(Quote(text), control->objectName()));
+    fail(tr("aucune ligne %1 dans \"%2\"").arg(Quote(text), control->objectName()));
 }
 
 void ScriptRunner::quit() {
@@ -230,7 +236,7 @@ void ScriptRunner::quit() {
         roster->Quitte_Click();
         return;
     }
-    fail(QStringLiteral("no screen with a Quitter button is showing"));
+    fail(tr("aucun écran avec un bouton Quitter n'est affiché"));
 }
 
 QString ScriptRunner::outputPath(const QString& file) const {
@@ -241,15 +247,15 @@ MsgResult ScriptRunner::MsgBox(const QString& text, MsgIcon icon, const QString&
     if (exitOnError_) std::printf("[%s] %s\n", qPrintable(title), qPrintable(text));
     if (answers_.empty()) {
         if (!virtualClock_) return previousDialogs_.MsgBox(text, icon, title, buttons);
-        fail(QStringLiteral("a message box the script did not answer: \"%1\"").arg(text));
+        fail(tr("une boîte de message sans réponse du script : \"%1\"").arg(text));
         return MsgResult::Cancel;
     }
     const ScriptPlay::Action answer = answers_.front();
     answers_.pop_front();
-    if (answer.text == u"OK") return MsgResult::Ok;
-    if (answer.text == u"Cancel") return MsgResult::Cancel;
+    if (namesButton(answer.text, "OK")) return MsgResult::Ok;
+    if (namesButton(answer.text, "Cancel")) return MsgResult::Cancel;
     currentLine_ = answer.line;
-    fail(QStringLiteral("a message box (\"%1\") takes OK or Cancel").arg(text));
+    fail(tr("une boîte de message (\"%1\") se répond par OK, Cancel ou l'un de ses boutons").arg(text));
     return MsgResult::Cancel;
 }
 
@@ -257,13 +263,13 @@ std::optional<QString> ScriptRunner::InputBox(const QString& prompt, const QStri
                                               const QString& defaultAnswer) {
     if (answers_.empty()) {
         if (!virtualClock_) return previousDialogs_.InputBox(prompt, title, defaultAnswer);
-        fail(QStringLiteral("a prompt the script did not answer: \"%1\"").arg(prompt));
+        fail(tr("une demande de saisie sans réponse du script : \"%1\"").arg(prompt));
         return std::nullopt;
     }
     const ScriptPlay::Action answer = answers_.front();
     answers_.pop_front();
-    if (answer.text == u"Cancel") return std::nullopt;
-    if (answer.text == u"OK") return defaultAnswer;
+    if (namesButton(answer.text, "Cancel")) return std::nullopt;
+    if (namesButton(answer.text, "OK")) return defaultAnswer;
     return answer.text;
 }
 

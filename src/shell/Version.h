@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QCoreApplication>
 
 namespace ovs {
 
@@ -9,7 +10,7 @@ inline constexpr int Revision = 354;
 
 // "ORBALUNE VELMORIS SIMULATION : BETA TEST n°354": the first line of every game's log.
 inline QString BannerText() {
-    return QStringLiteral("ORBALUNE VELMORIS SIMULATION : BETA TEST n°") + QString::number(Revision);
+    return QCoreApplication::translate("ovs::Version", "ORBALUNE VELMORIS SIMULATION : BETA TEST n°%1").arg(Revision);
 }
 
 } // namespace ovs

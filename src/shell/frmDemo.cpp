@@ -110,7 +110,7 @@ QRect inside(const QRect& area, const QRect& container) {
 
 } // namespace
 
-frmDemo::frmDemo(QWidget* parent) : SceneForm(QStringLiteral("OVS:Le Jeu"), parent) {
+frmDemo::frmDemo(QWidget* parent) : SceneForm(tr("OVS:Le Jeu"), parent) {
     setObjectName(QStringLiteral("frmDemo"));
     setStyleSheet(QString::fromLatin1(StyleSheet));
     Scene()->setPicture(GamePicture(QString::fromLatin1(Layout::ScenePicture), Layout::Scene, drawnScene));
@@ -147,11 +147,11 @@ void frmDemo::buildPanels() {
         const char* name;
         const char* title;
     } panels[] = {
-        {PicGate, "PicGate", "Salle de l'Orbalune"},
-        {Zarudiz, "Zarudiz", "Énergie de la cité"},
-        {PictureReguleEnergie, "PictureReguleEnergie", "Régulation des stocks"},
-        {PicJumper, "PicJumper", "Hangar des Rerava Vodudi"},
-        {PicD3D, "PicD3D", "Améliorations"},
+        {PicGate, "PicGate", QT_TR_NOOP("Salle de l'Orbalune")},
+        {Zarudiz, "Zarudiz", QT_TR_NOOP("Énergie de la cité")},
+        {PictureReguleEnergie, "PictureReguleEnergie", QT_TR_NOOP("Régulation des stocks")},
+        {PicJumper, "PicJumper", QT_TR_NOOP("Hangar des Rerava Vodudi")},
+        {PicD3D, "PicD3D", QT_TR_NOOP("Améliorations")},
     };
     int k = 0;
     for (const auto& [panel, name, title] : panels) {
@@ -159,7 +159,7 @@ void frmDemo::buildPanels() {
         panel->setObjectName(QString::fromLatin1(name));
         panel->setGeometry(Layout::Panels);
         const QString file = QStringLiteral("Interface\\Panels\\%1.png").arg(QString::fromLatin1(name));
-        const QString caption = QString::fromUtf8(title);
+        const QString caption = tr(title);
         panel->setPicture(
             GamePicture(file, Layout::Panels.size(), [&caption] { return drawnPanel(caption); }));
         panel->hide();
@@ -172,11 +172,11 @@ void frmDemo::buildPanels() {
     SelfDestruction->hide();
     panels_[k] = SelfDestruction;
 
-    LblRegule = label(PictureReguleEnergie, "LblRegule", QStringLiteral("Régulation des stocks"),
+    LblRegule = label(PictureReguleEnergie, "LblRegule", tr("Régulation des stocks"),
                       ReguleArtLayout::Title, GameFont(QStringLiteral("Neuropol X Free"), 20.25, true),
                       Qt::AlignCenter);
     LblBientot =
-        label(PictureReguleEnergie, "LblBientot", QStringLiteral("Bientot ..."), ReguleArtLayout::Notice,
+        label(PictureReguleEnergie, "LblBientot", tr("Bientot ..."), ReguleArtLayout::Notice,
               GameFont(QStringLiteral("Neuropol X Free"), 36, true), Qt::AlignCenter);
 
     Research = new ResearchPanel(PicD3D);
@@ -210,18 +210,18 @@ void frmDemo::buildButtons() {
         void (frmDemo::*handler)();
     } buttons[] = {
         {bouton2, "bouton2", "OrbaLune", &frmDemo::bouton2_Click},
-        {bouton3, "bouton3", "Energie", &frmDemo::bouton3_Click},
-        {bouton6, "bouton6", "Gestion Stock", &frmDemo::bouton6_Click},
+        {bouton3, "bouton3", QT_TR_NOOP("Energie"), &frmDemo::bouton3_Click},
+        {bouton6, "bouton6", QT_TR_NOOP("Gestion Stock"), &frmDemo::bouton6_Click},
         {bouton7, "bouton7", "Rerava Vodudis", &frmDemo::bouton7_Click},
-        {bouton4, "bouton4", "Améliorations", &frmDemo::bouton4_Click},
-        {bouton5, "bouton5", "Auto-Destruct", &frmDemo::bouton5_Click},
-        {bouton1, "bouton1", "Quitter", &frmDemo::bouton1_Click},
+        {bouton4, "bouton4", QT_TR_NOOP("Améliorations"), &frmDemo::bouton4_Click},
+        {bouton5, "bouton5", QT_TR_NOOP("Auto-Destruct"), &frmDemo::bouton5_Click},
+        {bouton1, "bouton1", QT_TR_NOOP("Quitter"), &frmDemo::bouton1_Click},
     };
     int row = 0;
     for (const auto& [button, name, caption, handler] : buttons) {
         button = new Bouton(Scene());
         button->setObjectName(QString::fromLatin1(name));
-        button->setCaption(QString::fromUtf8(caption));
+        button->setCaption(tr(caption));
         button->setColorr(row < Layout::BlueButtons ? 1 : 2);
         button->move(Layout::ButtonLeft, Layout::ButtonY(row));
         connect(button, &Bouton::Click, this, handler);
@@ -250,7 +250,7 @@ void frmDemo::buildFrames() {
     const QFont title = GameFont(QStringLiteral("Neuropol X Free"), 8.25, true);
 
     Frame1 = frame(Scene(), "Frame1", Layout::SoundFrame);
-    label(Frame1, "Frame1Caption", QStringLiteral("Configuration Son"),
+    label(Frame1, "Frame1Caption", tr("Configuration Son"),
           inside(Layout::SoundTitle, Layout::SoundFrame), title);
     IntSound = new Interupteur(Frame1);
     IntSound->setObjectName(QStringLiteral("IntSound"));
@@ -261,7 +261,7 @@ void frmDemo::buildFrames() {
     LightSound->move(inside(Layout::LightSound, Layout::SoundFrame).topLeft());
     LightSound->setLight(1);
     LightSound->setSwitch(1);
-    LblSon = label(Frame1, "LblSon", QStringLiteral("Son"), inside(Layout::SonLabel, Layout::SoundFrame),
+    LblSon = label(Frame1, "LblSon", tr("Son"), inside(Layout::SonLabel, Layout::SoundFrame),
                    GameFont(QStringLiteral("Neuropol X Free"), 12, true));
     Volume1 = new Volume(Frame1);
     Volume1->setObjectName(QStringLiteral("Volume1"));
@@ -274,12 +274,12 @@ void frmDemo::buildFrames() {
                             CtrlMsgBox->height());
 
     Frame2 = frame(Scene(), "Frame2", Layout::InfoFrame);
-    label(Frame2, "Frame2Caption", QStringLiteral("Générateur Information"),
+    label(Frame2, "Frame2Caption", tr("Générateur Information"),
           inside(Layout::InfoTitle, Layout::InfoFrame), title);
     const QFont figures = GameFont(QStringLiteral("Neuropol X Free"), 9.75, true);
-    EnrDispo = label(Frame2, "EnrDispo", QStringLiteral("Energie Disponible : "),
+    EnrDispo = label(Frame2, "EnrDispo", tr("Energie Disponible : "),
                      inside(Layout::EnrDispo, Layout::InfoFrame), figures);
-    EnrUsing = label(Frame2, "EnrUsing", QStringLiteral("Energie Utilisée : "),
+    EnrUsing = label(Frame2, "EnrUsing", tr("Energie Utilisée : "),
                      inside(Layout::EnrUsing, Layout::InfoFrame), figures);
 }
 

@@ -56,7 +56,7 @@ constexpr int FadeStepMs = 5;
 
 } // namespace
 
-frmSplash::frmSplash(QWidget* parent) : SceneForm(QStringLiteral("OVS : Chargement"), parent) {
+frmSplash::frmSplash(QWidget* parent) : SceneForm(tr("OVS : Chargement"), parent) {
     setObjectName(QStringLiteral("frmSplash"));
     setStyleSheet(QString::fromLatin1(StyleSheet));
 
@@ -70,11 +70,11 @@ frmSplash::frmSplash(QWidget* parent) : SceneForm(QStringLiteral("OVS : Chargeme
     }
 
     const QFont text = GameFont(QStringLiteral("Neuropol X Free"), 9.75, true);
-    Label2 = new QLabel(QStringLiteral("Chargement en cours : "), Scene());
+    Label2 = new QLabel(tr("Chargement en cours : "), Scene());
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(SplashArtLayout::Label2);
     Label2->setFont(text);
-    Label3 = new QLabel(QStringLiteral("Chargement des fichiers textures ..."), Scene());
+    Label3 = new QLabel(tr("Chargement des fichiers textures ..."), Scene());
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(SplashArtLayout::Label3);
     Label3->setFont(text);
@@ -133,9 +133,9 @@ void frmSplash::chooseGateRenderer() {
         if (hooks.UseGateView) hooks.UseGateView(GameSettings::ForceRender());
         return;
     }
-    MsgBox(QStringLiteral("Vous avez décidez de lancer la Orbalune en rendu logiciel ou le directX n'as pu "
+    MsgBox(tr("Vous avez décidez de lancer la Orbalune en rendu logiciel ou le directX n'as pu "
                           "s'initialisé !"),
-           MsgIcon::Warning, QStringLiteral("Erreur d'initialisation DirectX !"));
+           MsgIcon::Warning, tr("Erreur d'initialisation DirectX !"));
     if (hooks.UseSoftwareGate) hooks.UseSoftwareGate();
 }
 
@@ -147,9 +147,9 @@ void frmSplash::Form_Load() {
     if (GameSettings::GameDisplay())
         Module_Res::EnterGameDisplay();
     else
-        MsgBox(QStringLiteral("Attention vous avez choisi de ne pas changer votre résolution, des bugs "
+        MsgBox(tr("Attention vous avez choisi de ne pas changer votre résolution, des bugs "
                               "graphiques pouront survenir pendant le jeu!"),
-               MsgIcon::Error, QStringLiteral("ATTENTION"));
+               MsgIcon::Error, tr("ATTENTION"));
 
     ProgressBar1->setValue(0);
     revisionlbl->setText(QString::number(Revision));
@@ -165,7 +165,7 @@ void frmSplash::Form_Load() {
 
     QDir::setCurrent(ProgramFolder());
 
-    step(QStringLiteral("Lancement du programme"));
+    step(tr("Lancement du programme"));
     main_ = std::make_unique<frmDemo>();
     main_->setLoadingScreen(this);
     if (OnMainScreenLoaded) OnMainScreenLoaded(*main_);
@@ -175,11 +175,11 @@ void frmSplash::Form_Load() {
     progress(10);
     pauseW();
 
-    step(QStringLiteral("Initialisation des animations ..."));
+    step(tr("Initialisation des animations ..."));
     progress(40);
     pauseW();
 
-    step(QStringLiteral("Lancement DirectX (Direct3D)"));
+    step(tr("Lancement DirectX (Direct3D)"));
     chooseGateRenderer();
     AcceleratedGateRunning = true;
     progress(50);
@@ -187,13 +187,13 @@ void frmSplash::Form_Load() {
     if (main_->Hooks.PrepareAddressBook) main_->Hooks.PrepareAddressBook();
 
     progress(60);
-    step(QStringLiteral("Lancement DirectX (DirectInput)"));
+    step(tr("Lancement DirectX (DirectInput)"));
     pauseW();
 
     main_->KBC->setSurveillance(true);
     progress(70);
 
-    step(QStringLiteral("Lancement des controles utilisateur"));
+    step(tr("Lancement des controles utilisateur"));
     main_->CtrlMsgBox->setEnabled(true);
     main_->CtrlMsgBox->setText(QString());
     pauseW();
@@ -202,7 +202,7 @@ void frmSplash::Form_Load() {
 
     main_->Research->ListAmelio();
 
-    step(QStringLiteral("Lancement de l'énérgie cité ..."));
+    step(tr("Lancement de l'énérgie cité ..."));
     if (main_->Hooks.LaunchPowerPlant) main_->Hooks.LaunchPowerPlant();
     Pause(500);
 
@@ -210,7 +210,7 @@ void frmSplash::Form_Load() {
     if (main_->Hooks.SwitchSystemsOn) main_->Hooks.SwitchSystemsOn();
     pauseW();
 
-    step(QStringLiteral("... Lancement terminé, effectué avec succes !"));
+    step(tr("... Lancement terminé, effectué avec succes !"));
     pauseW();
     ProgressBar1->setValue(100);
 

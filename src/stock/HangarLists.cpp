@@ -1,6 +1,9 @@
 #include "stock/HangarLists.h"
 
 #include "runtime/NumberFormat.h"
+#include "runtime/Translation.h"
+
+#include <QCoreApplication>
 
 namespace ovs::HangarLists {
 
@@ -14,7 +17,7 @@ std::vector<GoodsItem> items(std::span<const StockSlot> table, Names names, bool
         const GoodsType::Info* good = GoodsType::Find(slot.ItemType);
         if (!good || (!keepEmpty && slot.Amount == 0)) continue;
         listed.push_back({good->icon, SignedNumber(slot.Amount), good->colorBox,
-                          names == Names::City ? good->cityName : good->cargoName,
+                          Translated("ovs::GoodsType", names == Names::City ? good->cityName : good->cargoName),
                           QString::number(good->value)});
     }
     return listed;
@@ -54,7 +57,8 @@ QString PlainNumber(double value) {
 }
 
 QString JumperDescription() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ovs::HangarLists",
         "Le Jumper est le vaisseau velmorien par exelence. Concu aussi bien pour le combat que pour le "
         "transport, "
         "ainsi que pour le voyage planetaire ou spacial, il est de plus capable de franchire la Orbalune en "

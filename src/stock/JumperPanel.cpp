@@ -8,6 +8,7 @@
 #include "widgets/StokcSelect.h"
 #include "stock/TransfertButton.h"
 #include "widgets/GameFonts.h"
+#include "runtime/Translation.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -60,7 +61,7 @@ JumperPanel::JumperPanel(QWidget* parent)
     StokcSelect1->setColorBox(Qt::black);
     StokcSelect1->hide();
 
-    JumperTitle = addLabel("JumperTitle", QStringLiteral("Jumper n°1"), JumperLayout::JumperTitle,
+    JumperTitle = addLabel("JumperTitle", tr("Jumper n°1"), JumperLayout::JumperTitle,
                            GameFont(QStringLiteral("Neuropol X Free"), 12, true));
     JumperTitle->setAlignment(Qt::AlignCenter);
     LargeDescriptioJumper = addReading("LargeDescriptioJumper", JumperLayout::LargeDescriptioJumper);
@@ -87,7 +88,7 @@ JumperPanel::JumperPanel(QWidget* parent)
     Transfertjumper->setObjectName(QStringLiteral("Transfertjumper"));
     Transfertjumper->move(JumperLayout::Transfertjumper.topLeft());
     Transfertjumper->hide();
-    Command1 = new QPushButton(QStringLiteral("test ajout stock "), this);
+    Command1 = new QPushButton(tr("test ajout stock "), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(JumperLayout::Command1);
     Command1->hide();
@@ -140,8 +141,8 @@ void JumperPanel::showGood(const QString& tag, bool cargo) {
     if (!good) return;
     StokcSelect1->setTypeStock(good->icon);
     StokcSelect1->setColorBox(StokcSelect::FromOleColor(good->colorBox));
-    StokcSelect1->setTitle(good->detailName);
-    LargeDescriptioJumper->setText(good->description);
+    StokcSelect1->setTitle(Translated("ovs::GoodsType", good->detailName));
+    LargeDescriptioJumper->setText(Translated("ovs::GoodsType", good->description));
 }
 
 void JumperPanel::Transfertjumper_TransfertClick() {

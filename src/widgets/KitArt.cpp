@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QCoreApplication>
 
 namespace ovs {
 
@@ -45,8 +46,13 @@ QPixmap GamePicture(const QString& windowsPath, QSize size, const std::function<
     if (QPixmapCache::find(key, &pixmap)) return pixmap;
     if (file.exists()) pixmap = QPixmap::fromImage(ReadPicture(path));
     if (!pixmap.isNull() && pixmap.size() != size) {
-        qWarning("%s is %dx%d, the game draws it at %dx%d: a plain picture stands in", qUtf8Printable(path),
-                 pixmap.width(), pixmap.height(), size.width(), size.height());
+        qWarning("%s", qUtf8Printable(QCoreApplication::translate(
+                           "ovs::KitArt", "%1 mesure %2 x %3, le jeu le dessine en %4 x %5 : une image simple le remplace")
+                           .arg(path)
+                           .arg(pixmap.width())
+                           .arg(pixmap.height())
+                           .arg(size.width())
+                           .arg(size.height())));
         pixmap = QPixmap();
     }
     if (pixmap.isNull()) pixmap = standIn();

@@ -3,15 +3,16 @@
 #include "runtime/NumberFormat.h"
 
 #include <QtGlobal>
+#include <QCoreApplication>
 
 namespace ovs::StockListLogic {
 
 std::optional<QString> TypeTitle(int type) {
-    static const char* const titles[] = {"Rerava Vodudi", "FN P90",    "Soldat OBV", "Drones",
+    static const char* const titles[] = {"Rerava Vodudi", "FN P90",    QT_TRANSLATE_NOOP("ovs::StockListLogic", "Soldat OBV"), "Drones",
                                          "Dr. Quenz",     "Lt. Marr",  "Sirva",      "Dr. Halvorn",
                                          "Lt. Castell",   "Dr. Venko", "Cl. Dovran"};
-    if (type >= 0 && type <= 10) return QString::fromUtf8(titles[type]);
-    if (type == 12) return QStringLiteral("Pilote");
+    if (type >= 0 && type <= 10) return QCoreApplication::translate("ovs::StockListLogic", titles[type]);
+    if (type == 12) return QCoreApplication::translate("ovs::StockListLogic", "Pilote");
     return std::nullopt;
 }
 

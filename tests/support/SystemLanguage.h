@@ -11,7 +11,10 @@ namespace ovs::test {
 // The system's languages as a test chooses them, for as long as it lives.
 class FixedSystemLanguages : public SystemLanguages {
 public:
-    explicit FixedSystemLanguages(QStringList languages) : languages_(std::move(languages)), scope_(*this) {}
+    explicit FixedSystemLanguages(QStringList languages) : languages_(std::move(languages)), scope_(*this) {
+        ForgetGameLanguage();
+    }
+    ~FixedSystemLanguages() override { ForgetGameLanguage(); }
     QStringList UiLanguages() override { return languages_; }
 
 private:
