@@ -114,7 +114,7 @@
     <name>ovs::DiallingController</name>
     <message>
         <source>Numero = %1</source>
-        <translation>Glyph = %1</translation>
+        <translation>Position = %1</translation>
     </message>
     <message>
         <source>Numeros = %1</source>
@@ -221,6 +221,10 @@
     <message>
         <source>OVS : Video</source>
         <translation>OVS: Video</translation>
+    </message>
+    <message>
+        <source>SON</source>
+        <translation>SOUND</translation>
     </message>
 </context>
 <context>
@@ -550,7 +554,7 @@
     </message>
     <message>
         <source>Error load player</source>
-        <translation>Player not found</translation>
+        <translation>Error loading player</translation>
     </message>
 </context>
 <context>

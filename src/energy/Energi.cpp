@@ -5,6 +5,7 @@
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/ShownPicture.h"
+#include "widgets/TextFit.h"
 
 #include <QPainter>
 
@@ -49,7 +50,7 @@ void Energi::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::TextAntialiasing);
     const Rgb24 c = bar_.LabelColour();
     p.setPen(QColor(c.r, c.g, c.b));
-    p.drawText(LabelArea, Qt::AlignRight | Qt::AlignVCenter, bar_.LabelText());
+    DrawFittedText(p, LabelArea, Qt::AlignRight | Qt::AlignVCenter, bar_.LabelText());
 }
 
 } // namespace ovs

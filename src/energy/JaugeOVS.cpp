@@ -5,6 +5,7 @@
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/ShownPicture.h"
+#include "widgets/TextFit.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -85,7 +86,7 @@ void JaugeOVS::paintEvent(QPaintEvent*) {
         DrawShown(p, QPointF(CursorPosition(generator_.CursorTop())), curseur_.get());
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(colour(generator_.LabelColour()));
-    p.drawText(LabelArea, Qt::AlignCenter, generator_.LabelText());
+    DrawFittedText(p, LabelArea, Qt::AlignCenter, generator_.LabelText());
 }
 
 QPointF JaugeOVS::pointer(const QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include "widgets/Interupteur.h"
 #include "widgets/LightUser.h"
 #include "widgets/ShownPicture.h"
+#include "widgets/TextFit.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -83,8 +84,8 @@ void SystemControl::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 6.5, true));
     p.setPen(QColor(70, 160, 185));
-    p.drawText(DemandArea, Qt::AlignLeft | Qt::AlignVCenter,
-               tr("DEMANDE : %1").arg(system_.GetEnergie()));
+    DrawFittedText(p, DemandArea, Qt::AlignLeft | Qt::AlignVCenter,
+                   tr("DEMANDE : %1").arg(system_.GetEnergie()));
 }
 
 void SystemControl::mousePressEvent(QMouseEvent* event) {

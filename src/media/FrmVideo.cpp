@@ -9,8 +9,10 @@
 #include "widgets/BlackForm.h"
 #include "widgets/KitArt.h"
 #include "widgets/PictureBox.h"
+#include "widgets/TextFit.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace ovs {
@@ -25,7 +27,8 @@ QPixmap plainFrame(const QColor& switchColour) {
     painter.fillRect(VideoLayout::Screen, Qt::black);
     painter.setPen(QPen(switchColour, 2));
     painter.drawRect(VideoLayout::SoundSwitch.adjusted(1, 1, -1, -1));
-    painter.drawText(VideoLayout::SoundSwitch, Qt::AlignCenter, QStringLiteral("SON"));
+    DrawFittedText(painter, VideoLayout::SoundSwitch, Qt::AlignCenter,
+                   QCoreApplication::translate("ovs::FrmVideo", "SON"));
     return frame;
 }
 

@@ -76,7 +76,8 @@ bool UseLanguage(Language language) {
     if (language == Language::French) return true;
     const QString file = TranslationFile(language);
     auto game = std::make_unique<GameTranslator>();
-    if (QFileInfo(file).size() > MaxCatalogueBytes || !game->load(file)) return false;
+    // A file cut short after its header loads as a catalogue without a text: not read either.
+    if (QFileInfo(file).size() > MaxCatalogueBytes || !game->load(file) || game->isEmpty()) return false;
     install(now.game, std::move(game));
     return true;
 }

@@ -31,6 +31,7 @@
 #include "widgets/LightUser.h"
 #include "widgets/PictureBox.h"
 #include "widgets/TextBoxes.h"
+#include "widgets/TextFit.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -70,7 +71,7 @@ QPixmap drawnPanel(const QString& name) {
         p.drawRect(QRect(QPoint(0, 0), Layout::Panels.size()).adjusted(1, 1, -1, -1));
         p.setPen(QColor(30, 110, 130, 90));
         p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 18, true));
-        p.drawText(QRect(QPoint(0, 0), Layout::Panels.size()), Qt::AlignCenter, name);
+        DrawFittedText(p, QRect(QPoint(0, 0), Layout::Panels.size()), Qt::AlignCenter, name);
     });
 }
 
@@ -172,12 +173,10 @@ void frmDemo::buildPanels() {
     SelfDestruction->hide();
     panels_[k] = SelfDestruction;
 
-    LblRegule = label(PictureReguleEnergie, "LblRegule", tr("Régulation des stocks"),
-                      ReguleArtLayout::Title, GameFont(QStringLiteral("Neuropol X Free"), 20.25, true),
-                      Qt::AlignCenter);
-    LblBientot =
-        label(PictureReguleEnergie, "LblBientot", tr("Bientot ..."), ReguleArtLayout::Notice,
-              GameFont(QStringLiteral("Neuropol X Free"), 36, true), Qt::AlignCenter);
+    LblRegule = label(PictureReguleEnergie, "LblRegule", tr("Régulation des stocks"), ReguleArtLayout::Title,
+                      GameFont(QStringLiteral("Neuropol X Free"), 20.25, true), Qt::AlignCenter);
+    LblBientot = label(PictureReguleEnergie, "LblBientot", tr("Bientot ..."), ReguleArtLayout::Notice,
+                       GameFont(QStringLiteral("Neuropol X Free"), 36, true), Qt::AlignCenter);
 
     Research = new ResearchPanel(PicD3D);
     Hangar = new JumperPanel(PicJumper);
@@ -250,8 +249,8 @@ void frmDemo::buildFrames() {
     const QFont title = GameFont(QStringLiteral("Neuropol X Free"), 8.25, true);
 
     Frame1 = frame(Scene(), "Frame1", Layout::SoundFrame);
-    label(Frame1, "Frame1Caption", tr("Configuration Son"),
-          inside(Layout::SoundTitle, Layout::SoundFrame), title);
+    label(Frame1, "Frame1Caption", tr("Configuration Son"), inside(Layout::SoundTitle, Layout::SoundFrame),
+          title);
     IntSound = new Interupteur(Frame1);
     IntSound->setObjectName(QStringLiteral("IntSound"));
     IntSound->move(inside(Layout::IntSound, Layout::SoundFrame).topLeft());
@@ -274,8 +273,8 @@ void frmDemo::buildFrames() {
                             CtrlMsgBox->height());
 
     Frame2 = frame(Scene(), "Frame2", Layout::InfoFrame);
-    label(Frame2, "Frame2Caption", tr("Générateur Information"),
-          inside(Layout::InfoTitle, Layout::InfoFrame), title);
+    label(Frame2, "Frame2Caption", tr("Générateur Information"), inside(Layout::InfoTitle, Layout::InfoFrame),
+          title);
     const QFont figures = GameFont(QStringLiteral("Neuropol X Free"), 9.75, true);
     EnrDispo = label(Frame2, "EnrDispo", tr("Energie Disponible : "),
                      inside(Layout::EnrDispo, Layout::InfoFrame), figures);

@@ -3,6 +3,7 @@
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/ShownPicture.h"
+#include "widgets/TextFit.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -97,7 +98,7 @@ void Bouton::paintEvent(QPaintEvent*) {
     if (caption_.isEmpty()) return;
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::white);
-    p.drawText(rect(), Qt::AlignCenter, caption_);
+    DrawFittedText(p, rect(), Qt::AlignCenter, caption_);
 }
 
 void Bouton::mouseMoveEvent(QMouseEvent* event) {

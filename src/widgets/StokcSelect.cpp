@@ -3,6 +3,7 @@
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/StockListLogic.h"
+#include "widgets/TextFit.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -137,10 +138,10 @@ QPixmap StokcSelect::render() const {
     const QRect text(textLeft, 3, width() - textLeft - square - 12, height() - 6);
     p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 9, true));
     p.setPen(Enabled() ? QColor(225, 250, 255) : QColor(120, 130, 138));
-    p.drawText(text.adjusted(0, 0, 0, -text.height() / 2), Qt::AlignLeft | Qt::AlignVCenter, title_);
+    DrawFittedText(p, text.adjusted(0, 0, 0, -text.height() / 2), Qt::AlignLeft | Qt::AlignVCenter, title_);
     p.setFont(GameFont(QStringLiteral("Neuropol X Free"), 8.25));
     p.setPen(Enabled() ? QColor(110, 220, 245) : QColor(95, 104, 110));
-    p.drawText(text.adjusted(0, text.height() / 2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, quant_);
+    DrawFittedText(p, text.adjusted(0, text.height() / 2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, quant_);
 
     // Shape1: the square, bordered in light blue on an enabled tile, in black on a disabled one.
     const QRectF box(width() - square - 8 + 0.5, (height() - square) / 2 + 0.5, square, square);

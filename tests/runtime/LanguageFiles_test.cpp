@@ -105,6 +105,7 @@ TEST_F(LanguageFilesTest, AnEnglishFileStandsForTheFrenchOneOnlyWhereItIsWholeAn
               folder.path(QStringLiteral("Interface/Roster/Jouer.png")));
 
     folder.write(QStringLiteral("Config/OVS.ovss"), "[GENERAL]\r\nLANGUE=en\r\n");
+    ForgetGameLanguage(); // the language is read at start: as at the next launch
     EXPECT_EQ(GamePath(QStringLiteral("Interface\\Roster\\Jouer.png")),
               folder.path(QStringLiteral("Lang/en/Interface/Roster/Jouer.png")));
     EXPECT_EQ(NativePath(folder.path(QStringLiteral("Movies\\logo.avi"))),

@@ -5,6 +5,7 @@
 #include "runtime/Paths.h"
 #include "runtime/Program.h"
 #include "runtime/Scheduler.h"
+#include "runtime/Translation.h"
 #include "runtime/mod_dodo.h"
 #include "shell/GameState.h"
 #include "shell/Module_Res.h"
@@ -27,6 +28,9 @@ void ResetGameState() {
     ResetProgramEnding();
     Module_Res::Reset();
     BromEngine::ReleaseAllKeys();
+    // The system's language (French in the tests), with no other language's texts left in place.
+    UseLanguage(Language::French);
+    ForgetGameLanguage();
 }
 
 GameFolder::GameFolder() : startFolder_(QDir::currentPath()) {

@@ -16,7 +16,7 @@ namespace ovs::test {
 
 // Puts every piece of process-wide game state back as a fresh start of the program finds it: no
 // current player, empty upgrade table, stock and fleet, no gate running, the program not ending,
-// the desktop's display, no key held.
+// the desktop's display, no key held, the system's language.
 void ResetGameState();
 
 // A fresh, empty program folder for one test, with the virtual clock back at 0 and the game's
