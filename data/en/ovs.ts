@@ -739,7 +739,7 @@
     <name>ovs::ZarudizGenerator</name>
     <message>
         <source>Générateur modifier à une puissance nominal de </source>
-        <translation>Generator output set to </translation>
+        <translation>Generator output set to</translation>
     </message>
 </context>
 <context>

@@ -3,10 +3,12 @@
 #include "gate/GateRoom.h"
 #include "gate/GlyphPad.h"
 #include "gate/HORLOGE.h"
+#include "runtime/Translation.h"
 #include "scenarios/ScenarioFixture.h"
 #include "selfdestruct/SelfDestruction.h"
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
+#include "support/ClippedTexts.h"
 #include "support/RecordingSounds.h"
 #include "support/ScriptedVideo.h"
 
@@ -15,15 +17,20 @@ namespace {
 
 // The script of the whole game, in phases.
 const QString ScriptPath = QStringLiteral(OVS_TESTS_DIR "/scenarios/WholeGame.script");
-// The journal of the whole game, stored for a reviewer to read. After a change of the game made on
-// purpose, write it again with
-//   OVS_WRITE_TRANSCRIPT=1 build/tests/test_scenarios --gtest_filter='WholeGame.*'
-// and read the difference before committing it.
-const QString TranscriptPath = QStringLiteral(OVS_TESTS_DIR "/scenarios/WholeGame.transcript");
+// The journal of the whole game in each language, stored for a reviewer to read. After a change of
+// the game made on purpose, write them again with
+//   OVS_WRITE_TRANSCRIPT=1 build/tests/test_scenarios --gtest_filter='*WholeGame.*'
+// and read the difference before committing them.
+QString transcriptPath(Language language) {
+    return QStringLiteral(OVS_TESTS_DIR "/scenarios/WholeGame") +
+           (language == Language::French ? QString() : QLatin1Char('.') + LanguageCode(language)) +
+           QStringLiteral(".transcript");
+}
 
 // A new player plays the whole game through the real screens, from the roster to the city's end,
-// quitting and launching again on the way.
-class WholeGame : public ScenarioTest {
+// quitting and launching again on the way; in French, and in English chosen on the roster, with
+// the same game states, and no text running over its control.
+class WholeGame : public ScenarioTest, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
@@ -31,7 +38,8 @@ protected:
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
         for (const ScriptPlay::Phase& phase : ScriptPlay::Phases(QString::fromUtf8(script.readAll())))
             phases.insert(phase.name, phase.lines);
-        useShippedFiles({"Planet", "Sound/Gate", "Sound/System", "Sound/SelfDestruct"});
+        useShippedFiles({"Planet", "Sound/Gate", "Sound/System", "Sound/SelfDestruct", "Lang/en"});
+        ForgetUnfitTexts();
         videos.endAfterMs = 12000;
         // Sounds shorter than a counted second, so that each alarm is heard.
         sounds.lengthMs = 500;
@@ -52,6 +60,19 @@ protected:
     QStringList lines() const {
         return QStringList(game().Log().Lines().begin(), game().Log().Lines().end());
     }
+    // A journal line as the game writes it in the language played.
+    static QString said(const char* context, const char* french) {
+        return Translated(context, QString::fromUtf8(french));
+    }
+    // In English, what the window shows that runs over its control. (The French texts are the
+    // game's own, as they have always been shown.)
+    ::testing::AssertionResult fits(QWidget& window) {
+        const QStringList clipped = ClippedTexts(window);
+        ForgetUnfitTexts();
+        if (clipped.isEmpty() || GetParam() == Language::French) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "clipped: " << clipped.join(QStringLiteral(" | ")).toStdString();
+    }
     int heard(const char* what) const { return int(sounds.log.filter(QLatin1String(what)).size()); }
 
     // Plays the phase of the script of that name.
@@ -66,9 +87,13 @@ protected:
     ScriptedVideos videos;
 };
 
-TEST_F(WholeGame, FromANewPlayerToTheCitysEnd) {
-    // First launch, up to the quit.
+TEST_P(WholeGame, FromANewPlayerToTheCitysEnd) {
+    // First launch, up to the quit; the language chosen on the roster first.
     startProgram();
+    if (GetParam() == Language::English) {
+        ASSERT_TRUE(play({QStringLiteral("click LangueEn")}));
+    }
+    EXPECT_TRUE(fits(*roster));
     ASSERT_TRUE(playPhase("FirstLaunch"));
     ASSERT_TRUE(ended);
     const QString firstJournal = game().Log().Text();
@@ -89,6 +114,7 @@ TEST_F(WholeGame, FromANewPlayerToTheCitysEnd) {
     CityStock = {};
     startProgram();
     ASSERT_TRUE(playPhase("Relaunch"));
+    EXPECT_EQ(GameLanguage(), GetParam()) << "kept from the first launch";
     ASSERT_EQ(AmelioTable.records().size(), research.size());
     for (std::size_t i = 0; i < research.size(); ++i) {
         EXPECT_EQ(AmelioTable[int(i)].State, research[i].State) << i;
@@ -116,6 +142,7 @@ TEST_F(WholeGame, FromANewPlayerToTheCitysEnd) {
         ASSERT_TRUE(play({line}));
         if (line.startsWith(QStringLiteral("key "))) {
             EXPECT_EQ(shownPanel(), expectedPanels[keys++]) << line.toStdString();
+            EXPECT_TRUE(fits(game())) << line.toStdString();
         }
     }
     EXPECT_EQ(game().Hangar->SSCity->ItemCount(), 6);
@@ -138,7 +165,10 @@ TEST_F(WholeGame, FromANewPlayerToTheCitysEnd) {
     ASSERT_TRUE(playPhase("PowerDrop"));
     EXPECT_FALSE(energy.GatePowered() || energy.ShieldPowered() || energy.SelfDestructPowered());
     EXPECT_FALSE(room.GlyphPad1->Ena());
-    EXPECT_EQ(lines().filter(QStringLiteral("[ENERGIE] ALERTE")).size(), 2);
+    EXPECT_TRUE(fits(game()));
+    for (const char* alert : {"[ENERGIE] ALERTE FAIBLE NIVEAU D'ENERGIE, ARRET AUTO DES SYSTEMES SECONDAIRE",
+                              "[ENERGIE] ALERTE NIVEAU D'ENERGIE CRITIQUE, ARRET AUTO DES SYSTEMES PRIMAIRE"})
+        EXPECT_EQ(lines().filter(said("ovs::PowerLogic", alert)).size(), 1) << alert;
     ASSERT_TRUE(playPhase("PowerBack"));
     EXPECT_TRUE(energy.GatePowered() && energy.ShieldPowered() && energy.SelfDestructPowered());
     EXPECT_TRUE(room.GlyphPad1->Ena());
@@ -148,13 +178,14 @@ TEST_F(WholeGame, FromANewPlayerToTheCitysEnd) {
     const SelfDestructConsole& console = game().SelfDestruction->Console();
     ASSERT_TRUE(playPhase("Codes"));
     // The autosave has kept the game so far; from the count on, nothing saves it any more.
-    ASSERT_FALSE(lines().filter(QStringLiteral("[SAUVEGARDE]")).isEmpty());
+    ASSERT_FALSE(lines().filter(said("ovs::AutoSave", "[SAUVEGARDE] Partie sauvegardée.")).isEmpty());
     const QList<QByteArray> beforeTheCount = saves();
     EXPECT_NE(beforeTheCount, lastQuit);
     EXPECT_TRUE(console.CountdownVisible());
     EXPECT_EQ(console.TypedCode1(), SelfDestructConsole::Code1);
     EXPECT_EQ(console.TimeText(), QStringLiteral("00 : 00 : 20"));
     ASSERT_TRUE(playPhase("Countdown"));
+    EXPECT_TRUE(fits(game()));
     EXPECT_EQ(console.ButtonCaption(), QStringLiteral("LANCER")) << "paused";
     EXPECT_EQ(console.SDRemaining(), 15);
     EXPECT_EQ(console.CountText(), QStringLiteral("00 : 00 : 15"));
@@ -179,15 +210,21 @@ TEST_F(WholeGame, FromANewPlayerToTheCitysEnd) {
     const QString transcript = QStringLiteral("== First launch, up to the quit ==") + firstJournal +
                                QStringLiteral("\r\n== Second launch, up to the end ==") + game().Log().Text();
     const QString readable = QString(transcript).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + '\n';
+    const QString transcriptFile = transcriptPath(GetParam());
     if (qEnvironmentVariableIsSet("OVS_WRITE_TRANSCRIPT")) {
-        QFile out(TranscriptPath);
+        QFile out(transcriptFile);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(readable.toUtf8());
     }
-    QFile stored(TranscriptPath);
+    QFile stored(transcriptFile);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << "write it with OVS_WRITE_TRANSCRIPT=1";
     EXPECT_EQ(QString::fromUtf8(stored.readAll()).split('\n'), readable.split('\n'));
 }
+
+INSTANTIATE_TEST_SUITE_P(, WholeGame, ::testing::Values(Language::French, Language::English),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return info.param == Language::French ? "French" : "English";
+                         });
 
 } // namespace
 } // namespace ovs::test
