@@ -1,6 +1,7 @@
 #include "research/AmelioSupport.h"
 #include "research/ResearchLayout.h"
 #include "research/ResearchPanel.h"
+#include "runtime/Language.h"
 #include "runtime/Module_Ini.h"
 #include "runtime/Paths.h"
 #include "runtime/Scheduler.h"
@@ -218,6 +219,7 @@ TEST_F(ResearchPanelTest, ASaveShowsItsUpgradesInTheLanguageOfTheMomentAndStaysA
     };
     for (const auto& step : steps) {
         IniSetString("GENERAL", "LANGUE", step.language, folder.path("Config/OVS.ovss"));
+        ForgetGameLanguage(); // as the next launch reads it
         ASSERT_TRUE(LoadAmelioSave("Ana"));
         panel.ListAmelio();
         ASSERT_EQ(listed(), (QStringList{"AC0999", "AJ012", "AG010"}));

@@ -2,6 +2,7 @@
 #include "shell/AutoSave.h"
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
+#include "support/SystemLanguage.h"
 
 #include <QElapsedTimer>
 
@@ -143,7 +144,9 @@ TEST_F(ScenarioTest, AGameKilledSevenMinutesInLaunchesAgainWithTheResearchOfMinu
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// As an English system shows the lines.
 TEST_F(ScenarioTest, AScriptStopsAtItsFirstFaultNamingTheLine) {
+    const EnglishTexts english;
     startProgram();
     ScriptPlay::Script script;
     ASSERT_FALSE(ScriptPlay::Parse(QStringLiteral("wait 10\nclick bouton42\n"), script));

@@ -5,15 +5,17 @@
 #include "gate/GateRoom.h"
 #include "gate/GateSoftwareView.h"
 #include "media/Sound.h"
+#include "runtime/Module_Ini.h"
 #include "runtime/Random.h"
 #include "runtime/Scheduler.h"
+#include "runtime/Translation.h"
 #include "runtime/mod_dodo.h"
 #include "shell/FrmLoadPlayer.h"
-#include "runtime/Module_Ini.h"
 #include "shell/NewPlayer.h"
 #include "shell/Version.h"
 #include "shell/frmDemo.h"
 #include "shell/frmSplash.h"
+#include "support/ClippedTexts.h"
 #include "support/EndingProgram.h"
 #include "support/GameFolder.h"
 #include "support/RecordingGraphics.h"
@@ -316,6 +318,26 @@ TEST_F(LoadingTest, TheRosterTakesNoInputWhileTheGameLoads) {
     for (QWidget* window : QApplication::topLevelWidgets())
         splashes += window != &splash && qobject_cast<frmSplash*>(window) != nullptr;
     EXPECT_EQ(splashes, 0) << "the one loading screen is gone";
+}
+
+// Each text the loading shows, in English, fits its label.
+TEST_F(LoadingTest, TheEnglishStepsFitTheirLabel) {
+    QFile built(QStringLiteral(OVS_GAME_DIR "/Lang/en/ovs.qm"));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    folder.write("Lang/en/ovs.qm", built.readAll());
+    ASSERT_TRUE(UseLanguage(Language::English));
+    frmSplash english;
+    english.show();
+    for (const char* step :
+         {"Chargement des fichiers textures ...", "Lancement du programme",
+          "Initialisation des animations ...", "Lancement DirectX (Direct3D)",
+          "Lancement DirectX (DirectInput)", "Lancement des controles utilisateur",
+          "Lancement de l'énérgie cité ...", "... Lancement terminé, effectué avec succes !"}) {
+        const QString text = Translated("ovs::frmSplash", QString::fromUtf8(step));
+        EXPECT_NE(text, QString::fromUtf8(step));
+        english.Label3->setText(text);
+        EXPECT_EQ(ClippedTexts(english), QStringList()) << step;
+    }
 }
 
 } // namespace

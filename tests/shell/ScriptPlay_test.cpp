@@ -2,6 +2,7 @@
 #include "support/GameFolder.h"
 #include "support/MemoryRise.h"
 #include "support/QtPrinters.h"
+#include "support/SystemLanguage.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -57,7 +58,12 @@ TEST(ScriptPlay, EveryCommandReadsWithItsArguments) {
     EXPECT_EQ(a[12].line, 17);
 }
 
+// The messages as an English system shows them; a French one says the same in French.
 TEST(ScriptPlay, ABadLineIsNamedWithWhatIsWrong) {
+    Script script;
+    EXPECT_EQ(Parse(QStringLiteral("jump 3"), script)->text(),
+              QStringLiteral("script, ligne 1 : commande inconnue \"jump\""));
+    const test::EnglishTexts english;
     const char* const WaitError = "wait needs a number of milliseconds, at most 259200000 (3 days)";
     const struct {
         const char* line;
@@ -99,6 +105,7 @@ TEST(ScriptPlay, ABadLineIsNamedWithWhatIsWrong) {
 
 // An error line is one short line on a terminal, whatever the script holds.
 TEST(ScriptPlay, AnErrorQuotesAShortPieceOfTheLineWithItsControlCharactersShown) {
+    const test::EnglishTexts english;
     const struct {
         QString line;
         QString message;
@@ -123,6 +130,7 @@ TEST(ScriptPlay, AnErrorQuotesAShortPieceOfTheLineWithItsControlCharactersShown)
 // else is refused at once, with one line.
 TEST(ScriptPlay, OnlyARegularFileOfSensibleSizeIsRead) {
     test::GameFolder folder;
+    const test::EnglishTexts english;
     folder.write(QStringLiteral("bug.script"), "wait 5\nquit\n");
     folder.makeDir(QStringLiteral("folder"));
     const QString pipe = folder.path(QStringLiteral("pipe"));

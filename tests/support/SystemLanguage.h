@@ -3,7 +3,9 @@
 #include "runtime/Language.h"
 #include "runtime/Seam.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 #include <utility>
 
 namespace ovs::test {
@@ -20,6 +22,22 @@ public:
 private:
     QStringList languages_;
     Seam<SystemLanguages>::Scoped scope_;
+};
+
+// The game's English texts as the build made them, in place for as long as it lives (the tests
+// otherwise run in French, the language of the code).
+class EnglishTexts {
+public:
+    EnglishTexts() {
+        if (translator_.load(QStringLiteral(OVS_GAME_DIR "/Lang/en/ovs.qm")))
+            QCoreApplication::installTranslator(&translator_);
+    }
+    ~EnglishTexts() { QCoreApplication::removeTranslator(&translator_); }
+    EnglishTexts(const EnglishTexts&) = delete;
+    EnglishTexts& operator=(const EnglishTexts&) = delete;
+
+private:
+    QTranslator translator_;
 };
 
 } // namespace ovs::test
