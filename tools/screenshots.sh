@@ -5,6 +5,7 @@
 #
 #   tools/screenshots.sh             every screenshot
 #   tools/screenshots.sh gate hangar those two
+#   tools/screenshots.sh --english   every screen in English, into docs/screenshots/en
 #
 # A script starts with the pieces it plays first, named on a line "# after: piece piece ...". A
 # screenshot whose screen the game does not have yet (a control the script names is missing) is
@@ -17,10 +18,21 @@ cd "$(dirname "$0")/.."
 source tools/setup.sh
 ovs_setup --target ovs
 
+# The game follows the system's language: French as the player who wrote it, or English.
+language=fr
+shots=docs/screenshots
+if [ "${1:-}" = "--english" ]; then
+    language=en
+    shots=docs/screenshots/en
+    shift
+fi
+
 scripts=tools/screenshots
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
     for file in "$scripts"/*.ovsplay; do
+        # In English, the screens once each: not again larger or on a scaled desktop.
+        [ "$language" = en ] && grep -q '^# \(screen\|desktop scale\):' "$file" && continue
         grep -q '^shot ' "$file" && names+=("$(basename "$file" .ovsplay)")
     done
 fi
@@ -29,7 +41,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The game as a player gets it: installed, with a fresh game folder for each screenshot.
 cmake --install build --prefix "$work/prefix" >/dev/null
-mkdir -p docs/screenshots
+mkdir -p "$shots"
 
 made=()
 skipped=()
@@ -42,13 +54,12 @@ for name in "${names[@]}"; do
     play="$work/$name.ovsplay"
     : >"$play"
     for piece in $(sed -n 's/^# after: *//p' "$script"); do
-        cat "$scripts/$piece.ovsplay" >>"$play"
+        sed "s|^shot docs/screenshots/|shot $shots/|" "$scripts/$piece.ovsplay" >>"$play"
     done
-    cat "$script" >>"$play"
+    sed "s|^shot docs/screenshots/|shot $shots/|" "$script" >>"$play"
     screen=$(sed -n 's/^# screen: *//p' "$script")
     desktop_scale=$(sed -n 's/^# desktop scale: *//p' "$script")
-    # In French whatever this machine's language: the game follows the system's.
-    if LANGUAGE=fr XDG_DATA_HOME="$work/home-$name" QT_SCALE_FACTOR="${desktop_scale:-1}" \
+    if LANGUAGE=$language XDG_DATA_HOME="$work/home-$name" QT_SCALE_FACTOR="${desktop_scale:-1}" \
         xvfb-run -a -s "-screen 0 ${screen:-1024x768}x24" \
         "$work/prefix/bin/ovs" --script "$play" --virtual-clock >"$work/$name.log" 2>&1; then
         made+=("$name")
@@ -61,7 +72,7 @@ for name in "${names[@]}"; do
     fi
 done
 
-echo "Screenshots made in docs/screenshots: ${made[*]:-none}"
+echo "Screenshots made in $shots: ${made[*]:-none}"
 if [ ${#skipped[@]} -gt 0 ]; then
     echo "Skipped, to make again once the game has their screens:" >&2
     printf '  %s\n' "${skipped[@]}" >&2

@@ -147,6 +147,12 @@ TEST_P(WholeGame, FromANewPlayerToTheCitysEnd) {
     }
     EXPECT_EQ(game().Hangar->SSCity->ItemCount(), 6);
     EXPECT_EQ(game().Hangar->SSJump->ItemCount(), 1);
+    // A line of a list is picked by the text it shows.
+    const bool english = GetParam() == Language::English;
+    ASSERT_TRUE(
+        play({english ? QStringLiteral("select SSCity Water") : QStringLiteral("select SSCity Eau")}));
+    EXPECT_EQ(game().Hangar->StokcSelect1->Title(),
+              english ? QStringLiteral("Water stores") : QStringLiteral("Stock d'eau"));
 
     // The home world: the wormhole opens, the shield goes up and down, and 38 minutes later the
     // wormhole closes by itself.
