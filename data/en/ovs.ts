@@ -22,6 +22,10 @@
         <source>Erreur Load Amelio</source>
         <translation>Error loading the upgrades</translation>
     </message>
+    <message>
+        <source>%1Mn</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>ovs::AmelioText</name>

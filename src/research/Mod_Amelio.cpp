@@ -446,7 +446,7 @@ AmelioList ListAmelio() {
         const int level = levelOf(entry);
         if (line.highestStarted > level || line.lowestUnfinished < level) continue;
         items.push_back({entry.Code.text(), entry.Title.trimmed(),
-                         QString::number(floorDiv(entry.Seconds, 60)) + QStringLiteral("Mn"),
+                         QCoreApplication::translate("ovs::Amelio", "%1Mn").arg(floorDiv(entry.Seconds, 60)),
                          family->iconType, boxColour(entry.State), true});
     }
     return items;

@@ -19,7 +19,7 @@ namespace {
 const QString ScriptPath = QStringLiteral(OVS_TESTS_DIR "/scenarios/WholeGame.script");
 // The journal of the whole game in each language, stored for a reviewer to read. After a change of
 // the game made on purpose, write them again with
-//   OVS_WRITE_TRANSCRIPT=1 build/tests/test_scenarios --gtest_filter='*WholeGame.*'
+//   OVS_WRITE_TRANSCRIPT=1 build/tests/test_scenarios --gtest_filter='WholeGame.*'
 // and read the difference before committing them.
 QString transcriptPath(Language language) {
     return QStringLiteral(OVS_TESTS_DIR "/scenarios/WholeGame") +
