@@ -108,7 +108,10 @@ timed "$logs/setup.log" "packages (./play's set-up)" inside "$system" \
 timed "$logs/run-tests.log" "./run-tests, first run" inside_offline "$system" "cd /root/ovs && nice ./run-tests" ||
     status=1
 inside "$system" "cd /root && du -sh ovs/build ovs/build-sanitize .cache/ccache" | tee -a "$logs/summary.txt" || true
-timed "$logs/package.log" "./package" inside "$system" "cd /root/ovs && nice ./package" || status=1
+# The package names its builder: the one of this machine's clone.
+builder=$(printf 'DEBFULLNAME=%q DEBEMAIL=%q' "${DEBFULLNAME:-$(git -C "$project" config user.name || true)}" \
+    "${DEBEMAIL:-$(git -C "$project" config user.email || true)}")
+timed "$logs/package.log" "./package" inside "$system" "cd /root/ovs && $builder nice ./package" || status=1
 
 mount_system "$bare"
 debs=("$system"/root/ovs/build-package/*.deb)
