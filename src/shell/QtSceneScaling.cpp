@@ -71,7 +71,18 @@ private:
 
     // The windows learn of their new pixel ratio as when moved to another screen; those that cover
     // the screen cover it again, the others keep their place and size in the game's pixels.
+    // A Wayland compositor gives a maximised window its size and holds it to it exactly, in its own
+    // pixels: a size the window asks for in the game's pixels may round a pixel off, and the
+    // compositor then ends the connection. The window asks to be maximised again instead, and takes
+    // the size it is given.
+    static void remaximize(QWidget* window) {
+        window->showNormal();
+        window->showMaximized();
+    }
+
     void tellWindows() {
+        const bool compositorSizesMaximized =
+            QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
         for (QWidget* widget : QApplication::allWidgets()) {
             QEvent changed(QEvent::ScreenChangeInternal);
             QCoreApplication::sendEvent(widget, &changed);
@@ -80,6 +91,8 @@ private:
             if (!window->isVisible() || !window->windowHandle()) continue;
             if (window->isFullScreen())
                 window->setGeometry(screen_->geometry());
+            else if (window->isMaximized() && compositorSizesMaximized)
+                remaximize(window);
             else if (window->isMaximized())
                 window->setGeometry(screen_->availableGeometry());
             else
