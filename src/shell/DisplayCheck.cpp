@@ -76,8 +76,8 @@ DisplayEnvironment DisplayEnvironment::FromProcess() {
 DisplayChoice ChooseDisplay(const DisplayEnvironment& environment, const QStringList& plugins,
                             const std::function<bool(const QString&)>& answers) {
     QStringList modules;
-    QString platform;
-    if (!environment.platform.trimmed().isEmpty()) {
+    const bool chosen = !environment.platform.trimmed().isEmpty();
+    if (chosen) {
         for (const QString& entry : environment.platform.split(QLatin1Char(';'), Qt::SkipEmptyParts))
             modules << moduleName(entry);
     } else {
@@ -91,19 +91,24 @@ DisplayChoice ChooseDisplay(const DisplayEnvironment& environment, const QString
         }
         if (!environment.wayland.isEmpty()) modules << QStringLiteral("wayland");
         if (!environment.x11.isEmpty()) modules << QStringLiteral("xcb");
-        // Qt looks for a Wayland server only on a desktop that says it is one (XDG_SESSION_TYPE):
-        // where no X server is named, the game asks for Wayland itself.
-        if (environment.x11.isEmpty()) platform = QStringLiteral("wayland");
     }
     QStringList problems;
+    QStringList working;
     for (const QString& module : modules) {
-        const std::optional<QString> problem = moduleProblem(module, environment, plugins, answers);
-        if (!problem) return {std::nullopt, platform};
-        if (!problems.contains(*problem)) problems << *problem;
+        if (const std::optional<QString> problem = moduleProblem(module, environment, plugins, answers)) {
+            if (!problems.contains(*problem)) problems << *problem;
+        } else {
+            working << module;
+        }
     }
+    // Qt looks for a Wayland server only on a desktop that says it is one (XDG_SESSION_TYPE), and
+    // then may not fall back on X11: where Wayland alone can open a window, the game asks for it.
+    if (!working.isEmpty())
+        return {std::nullopt,
+                !chosen && working == QStringList{QStringLiteral("wayland")} ? working.first() : QString()};
     if (problems.isEmpty())
         return {Prefix + QStringLiteral("QT_QPA_PLATFORM ne nomme aucun module d'affichage."), {}};
-    if (!environment.platform.trimmed().isEmpty()) problems.last() += QStringLiteral(" (QT_QPA_PLATFORM)");
+    if (chosen) problems.last() += QStringLiteral(" (QT_QPA_PLATFORM)");
     return {Prefix + problems.join(QStringLiteral(" ; ")) + QLatin1Char('.'), {}};
 }
 

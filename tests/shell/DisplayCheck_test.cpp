@@ -30,6 +30,8 @@ TEST(DisplayCheck, SaysWhichPieceIsMissingOrWhichModuleToAskFor) {
         {{"", "", "wayland-9", "/run/user/1000"}, everything, "WAYLAND_DISPLAY=wayland-9", ""},
         {{"", "", "wayland-0", ""}, everything, "WAYLAND_DISPLAY=wayland-0", ""}, // no runtime folder
         {{"", ":7", "", ""}, everything, "DISPLAY=:7", ""},
+        {{"", ":7", "wayland-0", "/run/user/1000"}, everything, nullptr, "wayland"}, // X named, not there
+        {{"", ":7", "wayland-9", "/run/user/1000"}, noWayland, "qt6-wayland ; aucun serveur X", ""},
         {{"", "otherhost:0", "", ""}, everything, nullptr, ""}, // a remote server is Qt's to try
         {{"", "", "", ""}, everything, "xvfb-run -a ovs", ""},
         {{"offscreen", "", "", ""}, everything, nullptr, ""},
