@@ -31,7 +31,7 @@ TEST(DisplayCheck, SaysWhichPieceIsMissingOrWhichModuleToAskFor) {
         {{"", "", "wayland-0", ""}, everything, "WAYLAND_DISPLAY=wayland-0", ""}, // no runtime folder
         {{"", ":7", "", ""}, everything, "DISPLAY=:7", ""},
         {{"", ":7", "wayland-0", "/run/user/1000"}, everything, nullptr, "wayland"}, // X named, not there
-        {{"", ":7", "wayland-9", "/run/user/1000"}, noWayland, "qt6-wayland ; aucun serveur X", ""},
+        {{"", ":7", "wayland-9", "/run/user/1000"}, noWayland, "qt6-wayland) ; aucun serveur X", ""},
         {{"", "otherhost:0", "", ""}, everything, nullptr, ""}, // a remote server is Qt's to try
         {{"", "", "", ""}, everything, "xvfb-run -a ovs", ""},
         {{"offscreen", "", "", ""}, everything, nullptr, ""},
@@ -87,7 +87,7 @@ TEST(DisplayCheckDeathTest, AQtThatCannotStartItsDisplayEndsTheGameWithItsLine) 
             qFatal("This application failed to start because no Qt platform plugin could be initialized.");
         },
         ::testing::ExitedWithCode(1),
-        "^OVS ne peut pas ouvrir de fenêtre : .*WAYLAND_DISPLAY=wayland-9.*\n$");
+        "(^|\n)OVS ne peut pas ouvrir de fenêtre : [^\n]*WAYLAND_DISPLAY=wayland-9[^\n]*\n$");
 }
 
 } // namespace
