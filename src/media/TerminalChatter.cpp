@@ -10,7 +10,9 @@ namespace ovs {
 bool TerminalChatter(QtMsgType type, const char* category, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) return false;
     if (category && std::strncmp(category, "qt.multimedia", 13) == 0) return true;
-    return message.contains(QLatin1String("The cached device pixel ratio value was stale"));
+    // Wayland lets no window bring itself to the front; the game asks, as it must on X11.
+    return message.contains(QLatin1String("The cached device pixel ratio value was stale")) ||
+           message.contains(QLatin1String("does not support QWindow::requestActivate()"));
 }
 
 namespace {
