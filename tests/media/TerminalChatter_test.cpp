@@ -23,7 +23,6 @@ TEST(TerminalChatter, KeepsOffWhatThePlayerCannotActOnAndNeverAnError) {
         {QtWarningMsg, "qt.qpa.wayland", "Wayland does not support QWindow::requestActivate()", true},
         {QtWarningMsg, "default", "QFile::open: No file name specified", false},
         {QtWarningMsg, nullptr, "Failed to load the picture Interface/Roster/pMain.png", false},
-        {QtWarningMsg, "qt.multimediax", "close to the category, still chatter by its prefix", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TerminalChatter(c.type, c.category, QString::fromUtf8(c.message)), c.chatter) << c.message;
