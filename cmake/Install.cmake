@@ -212,8 +212,8 @@ set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "${game_recommends}")
 # The fonts the game's screens use, linked from share/ovs/Fonts.
 set(CPACK_DEBIAN_DATA_PACKAGE_DEPENDS "fonts-jura, fonts-dseg, fonts-liberation, fonts-dejavu-core")
 
-# What a Debian package carries beside the game: its manual page, copyright, history and the notes
-# for lintian (data/desktop/lintian/<package>), one set each.
+# What a Debian package carries beside the game: its manual page, copyright, history and, where it
+# needs them, the notes for lintian (data/desktop/lintian/<package>).
 configure_file(${PROJECT_SOURCE_DIR}/data/desktop/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/data/desktop/ovs.6 ${CMAKE_BINARY_DIR}/debian/ovs.6 COPYONLY)
 foreach(file changelog ovs.6)
@@ -227,8 +227,10 @@ foreach(component game data)
     endif()
     install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
             DESTINATION share/doc/${package} COMPONENT ${component})
-    install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/lintian/${package} DESTINATION share/lintian/overrides
-            COMPONENT ${component})
+    if(EXISTS ${PROJECT_SOURCE_DIR}/data/desktop/lintian/${package})
+        install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/lintian/${package} DESTINATION share/lintian/overrides
+                COMPONENT ${component})
+    endif()
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/debian/ovs.6.gz DESTINATION share/man/man6 COMPONENT game)
 include(CPack)
