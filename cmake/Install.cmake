@@ -138,14 +138,10 @@ if(OVS_TESTS)
         set_tests_properties(desktop_entry PROPERTIES LABELS install TIMEOUT ${OVS_TEST_TIMEOUT})
     endif()
     if(OVS_APPSTREAMCLI)
-        # The web page is the builder's to give (OVS_HOMEPAGE): an entry without it is not faulty.
-        set(without_homepage)
-        if(NOT OVS_HOMEPAGE)
-            set(without_homepage --override=url-homepage-missing=info)
-        endif()
         add_test(NAME appstream_metainfo
-                 COMMAND ${OVS_APPSTREAMCLI} validate --no-net ${without_homepage}
-                         ${CMAKE_BINARY_DIR}/${OVS_APP_ID}.metainfo.xml)
+                 COMMAND ${CMAKE_COMMAND} -DAPPSTREAMCLI=${OVS_APPSTREAMCLI}
+                         -DFILE=${CMAKE_BINARY_DIR}/${OVS_APP_ID}.metainfo.xml "-DHOMEPAGE=${OVS_HOMEPAGE}"
+                         -P ${CMAKE_CURRENT_LIST_DIR}/CheckMetainfo.cmake)
         set_tests_properties(appstream_metainfo PROPERTIES LABELS install TIMEOUT ${OVS_TEST_TIMEOUT})
     endif()
     # Played on a display (labelled gl, so ./run-tests gives it a virtual one): the loading makes the
