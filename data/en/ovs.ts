@@ -4,12 +4,8 @@
 <context>
     <name>main</name>
     <message>
-        <source>OVS a besoin d&apos;un écran graphique (aucun DISPLAY) : lancez-le depuis un bureau, ou essayez « xvfb-run ./play ».</source>
-        <translation>OVS needs a graphical display (there is no DISPLAY): start it from a desktop, or try “xvfb-run ./play”.</translation>
-    </message>
-    <message>
-        <source>usage : ovs [--script FICHIER [--virtual-clock]]</source>
-        <translation>usage: ovs [--script FILE [--virtual-clock]]</translation>
+        <source>ovs : %1</source>
+        <translation>ovs: %1</translation>
     </message>
 </context>
 <context>
@@ -115,6 +111,45 @@
     </message>
 </context>
 <context>
+    <name>ovs::CommandLine</name>
+    <message>
+        <source>--script attend le nom d&apos;un fichier</source>
+        <translation>--script needs a file name</translation>
+    </message>
+    <message>
+        <source>option inconnue « %1 »</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>--virtual-clock ne va qu&apos;avec --script</source>
+        <translation>--virtual-clock only goes with --script</translation>
+    </message>
+    <message>
+        <source>usage : ovs [--script FICHIER [--virtual-clock]] | --help | --version
+Orbalune Velmoris Simulation, la base d&apos;une cité sur un monde océan.
+
+  --script FICHIER  joue les actions du fichier, une par ligne, puis laisse le jeu ouvert
+  --virtual-clock   avec --script : le temps du jeu ne suit plus l&apos;horloge, et le jeu
+                    s&apos;arrête quand le script est joué
+  -h, --help        affiche cette aide
+  --version         affiche la version du jeu
+
+Le manuel : man ovs.
+</source>
+        <translation>usage: ovs [--script FILE [--virtual-clock]] | --help | --version
+Orbalune Velmoris Simulation, the base of a city on an ocean world.
+
+  --script FILE     plays the actions in FILE, one per line, then leaves the game open
+  --virtual-clock   with --script: the game&apos;s time no longer follows the clock, and the game
+                    stops when the script has been played
+  -h, --help        shows this help
+  --version         shows the game&apos;s version
+
+The manual: man ovs.
+</translation>
+    </message>
+</context>
+<context>
     <name>ovs::DiallingController</name>
     <message>
         <source>Numero = %1</source>
@@ -143,6 +178,53 @@
     <message>
         <source>Activation exterieur</source>
         <translation>Incoming activation</translation>
+    </message>
+</context>
+<context>
+    <name>ovs::DisplayCheck</name>
+    <message>
+        <source>OVS ne peut pas ouvrir de fenêtre : </source>
+        <translation>OVS cannot open a window: </translation>
+    </message>
+    <message>
+        <source>le module Wayland de Qt n&apos;est pas installé (paquet qt6-wayland)</source>
+        <translation>Qt&apos;s Wayland module is not installed (package qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>le module X11 de Qt n&apos;est pas installé (paquet qt6-qpa-plugins)</source>
+        <translation>Qt&apos;s X11 module is not installed (package qt6-qpa-plugins)</translation>
+    </message>
+    <message>
+        <source>Qt n&apos;a pas de module d&apos;affichage « %1 »</source>
+        <translation>Qt has no display module “%1”</translation>
+    </message>
+    <message>
+        <source>aucun serveur Wayland ne répond à WAYLAND_DISPLAY=%1</source>
+        <translation>no Wayland server answers at WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <source>aucun écran X11 n&apos;est nommé (DISPLAY est vide)</source>
+        <translation>no X11 display is named (DISPLAY is empty)</translation>
+    </message>
+    <message>
+        <source>aucun serveur X ne répond à DISPLAY=%1</source>
+        <translation>no X server answers at DISPLAY=%1</translation>
+    </message>
+    <message>
+        <source>OVS a besoin d&apos;un écran graphique, et ni DISPLAY ni WAYLAND_DISPLAY n&apos;en nomment un : lancez-le depuis un bureau, ou sur un écran virtuel avec « xvfb-run -a ovs » (jeu installé) ou « xvfb-run -a ./play » (dossier des sources).</source>
+        <translation>OVS needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY names one: start it from a desktop, or on a virtual screen with “xvfb-run -a ovs” (installed game) or “xvfb-run -a ./play” (source folder).</translation>
+    </message>
+    <message>
+        <source>QT_QPA_PLATFORM ne nomme aucun module d&apos;affichage.</source>
+        <translation>QT_QPA_PLATFORM names no display module.</translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Qt n&apos;a pu se relier à aucun écran (%1).</source>
+        <translation>Qt could not connect to any display (%1).</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,11 @@
 #include "runtime/QtProgram.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Seam.h"
+#include "runtime/Translation.h"
+#include "shell/CommandLine.h"
 #include "shell/DesktopDisplay.h"
+#include "shell/DisplayCheck.h"
+#include "shell/DisplayStartGuard.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameStyle.h"
 #include "shell/QtSceneScaling.h"
@@ -17,9 +21,9 @@
 #include "shell/ScriptRunner.h"
 #include "shell/Version.h"
 #include "widgets/GameFonts.h"
-#include "runtime/Translation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QScreen>
@@ -28,33 +32,6 @@
 #include <optional>
 
 namespace {
-
-bool displayAvailable() {
-    if (std::getenv("QT_QPA_PLATFORM")) return true; // the caller chose a platform itself
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
-struct Options {
-    std::optional<QString> script;
-    bool virtualClock = false;
-};
-
-// `--script FILE [--virtual-clock]`; anything else stops with a usage line.
-std::optional<Options> readOptions(const QStringList& arguments) {
-    Options options;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == u"--script" && i + 1 < arguments.size())
-            options.script = arguments[++i];
-        else if (arguments[i] == u"--virtual-clock")
-            options.virtualClock = true;
-        else
-            return std::nullopt;
-    }
-    if (options.virtualClock && !options.script) return std::nullopt;
-    return options;
-}
 
 // The script, read before the game starts: a bad line stops everything at once.
 std::optional<ovs::ScriptPlay::Script> readScript(const QString& path) {
@@ -90,33 +67,54 @@ QIcon gameIcon() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!displayAvailable()) {
-        const QCoreApplication terminal(argc, argv); // enough to say so in the game's language
-        ovs::UseGameLanguage();
-        std::fprintf(stderr, "%s\n",
-                     qUtf8Printable(QCoreApplication::translate(
-                         "main", "OVS a besoin d'un écran graphique (aucun DISPLAY) : lancez-le depuis un bureau, "
-                                 "ou essayez « xvfb-run ./play ».")));
+    // What the game prints before its window opens speaks its language too: Qt's translations need
+    // an application, and a plain one stands in until the game's own is made.
+    std::optional<QCoreApplication> terminal(std::in_place, argc, argv);
+    ovs::UseGameLanguage();
+    // Read before anything opens a window: --help and --version answer without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ovs::CommandLine options = ovs::ReadCommandLine(arguments);
+    switch (options.action) {
+    case ovs::CommandLine::Action::Help:
+        std::fputs(ovs::UsageText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case ovs::CommandLine::Action::Version:
+        std::fputs(ovs::VersionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case ovs::CommandLine::Action::Refuse:
+        std::fprintf(
+            stderr, "%s\n%s",
+            QCoreApplication::translate("main", "ovs : %1").arg(options.error).toLocal8Bit().constData(),
+            ovs::UsageText().toLocal8Bit().constData());
+        return 2;
+    case ovs::CommandLine::Action::Play:
+        break;
+    }
+    const ovs::DisplayEnvironment desktop = ovs::DisplayEnvironment::FromProcess();
+    const ovs::DisplayChoice display =
+        ovs::ChooseDisplay(desktop, ovs::InstalledDisplayPlugins(), ovs::SocketAnswers);
+    if (display.problem) {
+        std::fprintf(stderr, "%s\n", display.problem->toLocal8Bit().constData());
         return 1;
     }
+    if (!display.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", display.platform.toLocal8Bit());
+    std::optional<ovs::DisplayStartGuard> displayStart(std::in_place, ovs::DisplayStartFailure(desktop));
+    terminal.reset();
     // The multimedia layer reads its settings from the environment once, when it starts: set them
     // before anything starts it, and before any thread exists that could read the environment.
     ovs::PrepareMediaBackend();
     QApplication app(argc, argv);
+    displayStart.reset();
     QApplication::setApplicationName(QStringLiteral("OVS"));
     QGuiApplication::setDesktopFileName(QStringLiteral(OVS_APP_ID)); // the menu entry, for the task bar
     installPlatform();
     ovs::UseGameLanguage(); // for the terminal's messages already; again once the game folder is known
     QApplication::setApplicationVersion(QStringLiteral("1.0.%1").arg(ovs::Revision));
 
-    const std::optional<Options> options = readOptions(QApplication::arguments());
-    if (!options) {
-        std::fprintf(stderr, "%s\n",
-                     qUtf8Printable(QCoreApplication::translate("main", "usage : ovs [--script FICHIER [--virtual-clock]]")));
-        return 2;
-    }
     std::optional<ovs::ScriptPlay::Script> script;
-    if (options->script && !(script = readScript(*options->script))) return 2;
+    if (options.script && !(script = readScript(*options.script))) return 2;
     const QDir startFolder = QDir::current(); // the loading makes the game folder current
 
     ovs::ApplyGameStyle(); // before the first message box, the one about an unusable game folder
@@ -128,10 +126,10 @@ int main(int argc, char** argv) {
     ovs::UseGameLanguage(); // the player's settings
     QApplication::setWindowIcon(gameIcon());
     ovs::LoadGameFonts();
-    if (options->virtualClock) ovs::Scheduler::instance().useVirtualClock();
+    if (options.virtualClock) ovs::Scheduler::instance().useVirtualClock();
 
     std::optional<ovs::ScriptRunner> runner;
-    if (script) runner.emplace(std::move(*script), startFolder, options->virtualClock);
+    if (script) runner.emplace(std::move(*script), startFolder, options.virtualClock);
 
     ovs::FrmLoadPlayer roster;
     if (QScreen* screen = QGuiApplication::primaryScreen()) roster.setGeometry(screen->geometry());
@@ -139,7 +137,7 @@ int main(int argc, char** argv) {
     roster.Form_Load();
 
     if (runner) runner->Start();
-    if (options->virtualClock) {
+    if (options.virtualClock) {
         // The script drives the game's time; when it has run through, the game stops there.
         const int status = runner->RunVirtualClock();
         std::fflush(nullptr);

@@ -1,5 +1,7 @@
 #include "media/MediaBackend.h"
 
+#include "media/TerminalChatter.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -16,7 +18,9 @@ void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
 QtMessageHandler previousHandler = nullptr;
 
 void withoutSoundServerChatter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && SoundServerChatter(message)) return;
+    if ((type == QtWarningMsg && SoundServerChatter(message)) ||
+        TerminalChatter(type, context.category, message))
+        return;
     if (previousHandler)
         previousHandler(type, context, message);
     else
@@ -56,6 +60,10 @@ void PrepareMediaBackend() {
     if (done) return;
     done = true;
     previousHandler = qInstallMessageHandler(withoutSoundServerChatter);
+    // The videos are small MJPEG files that any processor decodes: Qt's FFmpeg backend is not sent
+    // looking for video hardware, whose libraries complain on the terminal when they find none.
+    if (!qEnvironmentVariableIsSet("QT_FFMPEG_DECODING_HW_DEVICE_TYPES"))
+        qputenv("QT_FFMPEG_DECODING_HW_DEVICE_TYPES", "");
     if (qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK")) return; // the player knows better
     QStringList ruledOut;
     if (!soundServerReachable()) ruledOut << QStringLiteral("pulsesink:NONE");

@@ -1,6 +1,7 @@
 #include "media/QtVideoPlayer.h"
 
 #include "media/MediaBackend.h"
+#include "media/TerminalChatter.h"
 
 #include <QAudioOutput>
 #include <QImage>
@@ -59,6 +60,7 @@ class QtVideoPlayer final : public VideoPlayer {
 public:
     explicit QtVideoPlayer(QWidget* parent) : VideoPlayer(parent), view_(new VideoView(parent)) {
         player_.setParent(this);
+        QuietFFmpeg(); // the player has started the multimedia layer
         player_.setVideoSink(&view_->sink);
         // GStreamer holds the whole file back when its sound has nowhere to go, so the player always
         // gets an output, even on a machine without a sound device (it then plays silently).

@@ -2,8 +2,8 @@
 
 #include "runtime/Cp1252.h"
 #include "runtime/Files.h"
-#include "runtime/Paths.h"
 #include "runtime/IniText.h"
+#include "runtime/Paths.h"
 
 #include <QFile>
 #include <QHash>
@@ -45,7 +45,9 @@ const IniText::Index& indexOf(const QString& path) {
 
 // The raw value, or nothing when the file, section or key is missing.
 const QByteArray* lookup(const QString& section, const QString& key, const QString& file) {
-    const IniText::Index& index = indexOf(NativePath(file));
+    // A named path: GCC 14 takes a reference returned from a call given a temporary for a dangling one.
+    const QString path = NativePath(file);
+    const IniText::Index& index = indexOf(path);
     const auto sectionIt = index.constFind(IniText::foldName(section));
     if (sectionIt == index.constEnd()) return nullptr;
     const auto keyIt = sectionIt->constFind(IniText::foldName(key));

@@ -4,6 +4,7 @@
 #include "stock/JumperFleet.h"
 #include "support/SystemLanguage.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 
 namespace ovs::test {
@@ -64,6 +65,18 @@ TEST_F(ScenarioTest, ANewPlayerResearchesWithTheCheatOpensTheGateAndTheHangarAnd
         EXPECT_EQ(saved(code).State, AmelioState::Completed) << code;
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_LT(wall.elapsed(), 30000) << "virtual time: the whole game in a few seconds";
+}
+
+// A check box clicked without X Y takes the click on its box, however short its caption (an English
+// one can leave the middle of the control empty, where a click does nothing).
+TEST_F(ScenarioTest, AScriptedClickTicksACheckBoxWhateverItsCaption) {
+    startProgram();
+    for (const char* caption : {"Afficher Pleine écran", "Full screen", "X"}) {
+        roster->FullScreen->setText(QString::fromUtf8(caption));
+        const bool before = roster->FullScreen->isChecked();
+        ASSERT_TRUE(play({"click FullScreen"}));
+        EXPECT_NE(roster->FullScreen->isChecked(), before) << caption;
+    }
 }
 
 TEST_F(ScenarioTest, AKeyTappedBeforeAnyWatcherRunsNeverReachesTheMainScreen) {
