@@ -173,7 +173,7 @@ The manual: man ovs.
     </message>
     <message>
         <source>Bouclier hors tension</source>
-        <translation>Shield without power</translation>
+        <translation>The shield has no power</translation>
     </message>
     <message>
         <source>Activation exterieur</source>
@@ -468,7 +468,7 @@ The manual: man ovs.
     <name>ovs::KitArt</name>
     <message>
         <source>%1 mesure %2 x %3, le jeu le dessine en %4 x %5 : une image simple le remplace</source>
-        <translation>%1 is %2 x %3, the game draws it at %4 x %5: a plain picture stands in</translation>
+        <translation>%1 is %2 x %3 but the game draws it at %4 x %5: a plain picture is shown instead</translation>
     </message>
 </context>
 <context>
@@ -533,7 +533,7 @@ The manual: man ovs.
     </message>
     <message>
         <source>Error : Module Load</source>
-        <translation>Error: module load</translation>
+        <translation>Module loading error</translation>
     </message>
 </context>
 <context>
