@@ -518,6 +518,13 @@ The manual: man ovs.
     </message>
 </context>
 <context>
+    <name>ovs::OvsPlanet</name>
+    <message>
+        <source>Inconnu</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
     <name>ovs::PlayerLaunch</name>
     <message>
         <source>Le joueur « %1 » de la liste (Save\ListPlayer.ovspl) ne peut pas être lancé. %2</source>

@@ -6,6 +6,7 @@
 #include "runtime/IniText.h"
 #include "runtime/Module_Ini.h"
 #include "runtime/Paths.h"
+#include "runtime/Translation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ namespace ovs {
 namespace {
 
 const QString Section = QStringLiteral("PLANETE");
-const QString Unknown = QStringLiteral("Inconnu");
+const QString Unknown = QStringLiteral(QT_TRANSLATE_NOOP("ovs::OvsPlanet", "Inconnu"));
 const QString LockKey = QStringLiteral("VEROU");
 const QString TypeKey = QStringLiteral("TYPE");
 const QString DiplomacyKey = QStringLiteral("DIPLOMATIE");
@@ -193,7 +194,7 @@ void OvsPlanet::setDiplomatie(int value) {
     setNumber(DiplomacyKey, value);
 }
 QString OvsPlanet::NameOfPlanete() const {
-    return text(NameKey, Unknown);
+    return text(NameKey, Translated("ovs::OvsPlanet", Unknown)); // shown: in the player's language
 }
 void OvsPlanet::setNameOfPlanete(const QString& value) {
     setText(NameKey, value);
