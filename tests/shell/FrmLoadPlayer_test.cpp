@@ -230,44 +230,46 @@ namespace ovs {
 namespace {
 
 // What a game killed halfway leaves, and what it must never take for its own: the start removes the
-// first and touches none of the second.
+// first and touches none of the second, the player's own copies among them.
 TEST_F(RosterScreenTest, TheStartRemovesTheGamesOwnLeftoverTemporariesOnly) {
     const char* leftovers[] = {
-        "Save/Alpha/amelio.ovssp.rzJiEN",
-        "Save/Alpha/City.ovssp.a1B2c3",
-        "Save/Alpha/jumper.OVSSP.QWERTY",
-        "Save/ListPlayer.ovspl.AbCdEf",
-        "Save/Creation.ovspl.zzzzzz",
-        "Config/OVS.ovss.XyZabc",
+        "Save/Alpha/amelio.ovssp.ovs-tmp-rzJiEN",
+        "Save/Alpha/City.ovssp.ovs-tmp-a1B2c3",
+        "Save/ListPlayer.ovspl.ovs-tmp-AbCdEf",
+        "Save/Creation.ovspl.ovs-tmp-zzzzzz",
+        "Config/OVS.ovss.ovs-tmp-XyZabc",
         "Planet/PJW-OQI.tmp",
         "Planet/P-10-YK3.tmp",
-        "Planet/PJW-OQI.ovsp.kLmNoP",
+        "Planet/PJW-OQI.ovsp.ovs-tmp-kLmNoP",
+        "tmp.tmp.ovs-tmp-000000",
         ".ovs-hdKUNE",
         "Save/.ovs-AAAAAA",
     };
     const char* kept[] = {
         "Save/Alpha/amelio.ovssp",
-        "Save/Alpha/City.ovssp.abcdefg",
-        "Save/Alpha/City.ovssp.abc-ef",
-        "Save/Alpha/notes.txt.abcdef",
+        "Save/Alpha/City.ovssp.before",
+        "Save/Alpha/City.ovssp.a1B2c3",
+        "Save/Alpha/City.ovssp.ovs-tmp-abcdefg",
+        "Save/ListPlayer.ovspl.backup",
+        "Planet/PJW-OQI.ovsp.copy01",
         "Save/amelio.ovss",
         "Config/Sound.ovss",
         "Planet/PJW-OQI.ovsp",
         "Planet/readme.tmp",
         "tmp.tmp",
-        "Interface/City.ovssp.abcdef",
+        "Interface/City.ovssp.ovs-tmp-abcdef",
         "elsewhere/PJW-OQI.tmp",
     };
     for (const char* file : leftovers)
         folder.write(file, "left over");
     for (const char* file : kept)
         folder.write(file, "kept");
-    // A folder under a temporary's name, and links: the game makes none of them.
-    folder.makeDir("Save/Alpha/Jumper.ovssp.abcdef");
-    ASSERT_TRUE(
-        QFile::link(folder.path("Save/Alpha/amelio.ovssp"), folder.path("Save/Alpha/amelio.ovssp.linked")));
+    // A folder under a temporary's name stays; a link under one goes, never what it leads to; a link
+    // in place of a player's folder is no player's folder.
+    folder.makeDir("Save/Alpha/Jumper.ovssp.ovs-tmp-abcdef");
+    ASSERT_TRUE(QFile::link(folder.path("elsewhere/PJW-OQI.tmp"), folder.path("Planet/PJW-OQI.tmp.ovs-tmp-linked")));
     ASSERT_TRUE(QFile::link(folder.path("elsewhere"), folder.path("Save/Linked")));
-    folder.write("elsewhere/City.ovssp.abcdef", "kept");
+    folder.write("elsewhere/City.ovssp.ovs-tmp-abcdef", "kept");
 
     FrmLoadPlayer form;
     form.Form_Load();
@@ -275,9 +277,9 @@ TEST_F(RosterScreenTest, TheStartRemovesTheGamesOwnLeftoverTemporariesOnly) {
         EXPECT_FALSE(folder.exists(file)) << file;
     for (const char* file : kept)
         EXPECT_EQ(folder.read(file), "kept") << file;
-    EXPECT_TRUE(QFileInfo(folder.path("Save/Alpha/Jumper.ovssp.abcdef")).isDir());
-    EXPECT_TRUE(QFileInfo(folder.path("Save/Alpha/amelio.ovssp.linked")).isSymLink());
-    EXPECT_EQ(folder.read("elsewhere/City.ovssp.abcdef"), "kept");
+    EXPECT_TRUE(QFileInfo(folder.path("Save/Alpha/Jumper.ovssp.ovs-tmp-abcdef")).isDir());
+    EXPECT_FALSE(QFileInfo(folder.path("Planet/PJW-OQI.tmp.ovs-tmp-linked")).isSymLink());
+    EXPECT_EQ(folder.read("elsewhere/City.ovssp.ovs-tmp-abcdef"), "kept");
 }
 
 } // namespace

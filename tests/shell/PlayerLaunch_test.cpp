@@ -1,4 +1,3 @@
-#include "research/AmelioSupport.h"
 #include "research/Mod_Amelio.h"
 #include "runtime/Paths.h"
 #include "shell/FrmLoadPlayer.h"
@@ -147,10 +146,9 @@ TEST(RosterNames, ANameLeadingOutOfTheSaveFolderShowsButLaunchesNothing) {
     SetProgramFolder(root.path("city/game"));
     root.makeDir("city/game/Config");
     root.write("city/game/Save/ListPlayer.ovspl", "[PLAYER]\r\nNUM=1\r\n1=..\\..\\outside\r\n");
-    AmelioTable.assign({test::MakeAmelio("AC0111", AmelioState::Available)});
-    ASSERT_TRUE(SaveAmelio(outside) && SaveCityStock(DefaultCityStock(), outside));
-    ASSERT_TRUE(root.exists("city/outside/amelio.ovssp"));
-    AmelioTable.assign({});
+    for (const char* file : {"amelio.ovssp", "City.ovssp", "Jumper.ovssp"})
+        root.write(QStringLiteral("city/outside/") + file, "a player's save");
+    EXPECT_FALSE(SaveCityStock(DefaultCityStock(), outside)) << "the game never writes there";
     const QMap<QString, QByteArray> before = filesUnder(root.path());
 
     FrmLoadPlayer form;
