@@ -114,7 +114,7 @@ bool OvsPlanet::CreatPlanet(const QString& CodeP) {
     const QString tmp = workingCopyOf(CodeP);
     m_TmpFile = tmp;
     setCode(CodeP);
-    if (QFileInfo(tmp).isFile()) return true;
+    if (InsideProgramFolder(tmp) && QFileInfo(tmp).isFile()) return true;
     m_TmpFile.clear(); // the working copy cannot be made (no Planet folder): nothing to write back
     return false;
 }

@@ -1,5 +1,7 @@
 #include "media/MediaBackend.h"
 
+#include "media/SoundServerProbe.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -23,11 +25,12 @@ void withoutSoundServerChatter(QtMsgType type, const QMessageLogContext& context
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// How long a sound server has to answer before the game plays without it.
+constexpr int SoundServerLimitMs = 1500;
+
 bool soundServerReachable() {
     if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty()) runtime = QStringLiteral("/run/user/%1").arg(getuid());
-    return QFileInfo::exists(runtime + QStringLiteral("/pulse/native"));
+    return SoundServerAnswers(SoundServerSocket(), SoundServerLimitMs);
 }
 
 bool soundCardPresent() {
@@ -46,6 +49,16 @@ void SilenceAlsa() {
     (void)silenced;
 }
 
+QStringList RuledOutOutputs(bool soundServer, bool soundCard, bool ossDevice) {
+    // JACK's client library can wait forever on a server that a killed program left half there:
+    // the game never asks it.
+    QStringList ruledOut{QStringLiteral("jackaudiosink:NONE")};
+    if (!soundServer) ruledOut << QStringLiteral("pulsesink:NONE") << QStringLiteral("pulsedeviceprovider:NONE");
+    if (!soundCard) ruledOut << QStringLiteral("alsasink:NONE");
+    if (!ossDevice) ruledOut << QStringLiteral("osssink:NONE") << QStringLiteral("oss4sink:NONE");
+    return ruledOut;
+}
+
 bool SoundServerChatter(const QString& message) {
     return message.startsWith(QLatin1String("PulseAudioService:")) ||
            message.contains(QLatin1String("Jack server not found"));
@@ -57,10 +70,10 @@ void PrepareMediaBackend() {
     done = true;
     previousHandler = qInstallMessageHandler(withoutSoundServerChatter);
     if (qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK")) return; // the player knows better
-    QStringList ruledOut;
-    if (!soundServerReachable()) ruledOut << QStringLiteral("pulsesink:NONE");
-    if (!soundCardPresent()) ruledOut << QStringLiteral("alsasink:NONE");
-    if (!ruledOut.isEmpty()) qputenv("GST_PLUGIN_FEATURE_RANK", ruledOut.join(QLatin1Char(',')).toLatin1());
+    qputenv("GST_PLUGIN_FEATURE_RANK", RuledOutOutputs(soundServerReachable(), soundCardPresent(),
+                                                      QFileInfo::exists(QStringLiteral("/dev/dsp")))
+                                           .join(QLatin1Char(','))
+                                           .toLatin1());
 }
 
 } // namespace ovs

@@ -229,6 +229,29 @@ TEST_F(RosterScreenTest, ActivatingALineLaunchesThatPlayer) {
 namespace ovs {
 namespace {
 
+// A roster or settings file saved by an editor in UTF-16: the screen says which file to save again,
+// rather than showing an empty list, and leaves both files as they are.
+TEST_F(RosterScreenTest, ARosterOrSettingsInAnotherEncodingIsReportedAndLeftAlone) {
+    const auto utf16 = [](const QString& text) {
+        return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    const QByteArray players = utf16(QStringLiteral("[PLAYER]\r\nNUM=1\r\n1=Alpha\r\n"));
+    const QByteArray settings = utf16(QStringLiteral("[GATE]\r\nFPS=1\r\n"));
+    folder.write("Save/ListPlayer.ovspl", players);
+    folder.write("Config/OVS.ovss", settings);
+    FrmLoadPlayer form;
+    form.Form_Load();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(
+        QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) est endommagée.")));
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith(QStringLiteral("La configuration du jeu (Config\\OVS.ovss)")));
+    for (const auto& message : dialogs.messages)
+        EXPECT_EQ(message.title, QStringLiteral("Fichier endommagé"));
+    EXPECT_EQ(form.LstPlayer->count(), 0);
+    EXPECT_EQ(roster(), players);
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), settings);
+}
+
 // What a game killed halfway leaves, and what it must never take for its own: the start removes the
 // first and touches none of the second, the player's own copies among them.
 TEST_F(RosterScreenTest, TheStartRemovesTheGamesOwnLeftoverTemporariesOnly) {

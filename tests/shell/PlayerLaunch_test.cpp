@@ -1,4 +1,5 @@
 #include "research/Mod_Amelio.h"
+#include "runtime/Module_Ini.h"
 #include "runtime/Paths.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameState.h"
@@ -102,6 +103,27 @@ TEST_F(LaunchTest, APlayerWithoutASaveFolderCannotBeLaunched) {
     launch(1); // listed as "Error load player"
     EXPECT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("Chargement Echoué"));
+}
+
+// A roster holding Alpha and alpha (a hand edit, a save pack from Windows): alpha is dimmed, and
+// launching it reads and writes nothing of Alpha's saves.
+TEST_F(LaunchTest, ANameThatDiffersOnlyByCaseFromOneAboveItCannotBeLaunched) {
+    create("Alpha");
+    IniSetStrings("PLAYER", {{"NUM", "2"}, {"2", "alpha"}}, folder.path("Save/ListPlayer.ovspl"));
+    const QByteArray saves = folder.read("Save/Alpha/amelio.ovssp") + folder.read("Save/Alpha/City.ovssp");
+    form.Form_Load();
+    ASSERT_EQ(form.LstPlayer->count(), 2);
+    EXPECT_TRUE(form.LstPlayer->item(0)->toolTip().isEmpty());
+    EXPECT_FALSE(form.LstPlayer->item(1)->toolTip().isEmpty()) << "dimmed, with the reason";
+
+    launch(1);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Joueur non valide"));
+    EXPECT_TRUE(CurrentPlayer.isEmpty());
+    EXPECT_EQ(form.Game(), nullptr);
+    EXPECT_FALSE(SaveCurrentPlayer());
+    EXPECT_EQ(folder.read("Save/Alpha/amelio.ovssp") + folder.read("Save/Alpha/City.ovssp"), saves);
+    EXPECT_FALSE(folder.exists("Save/alpha"));
 }
 
 TEST_F(LaunchTest, AForeignCityStockIsReportedOnceAndGivesTheDefaults) {
