@@ -1,4 +1,5 @@
 #include "runtime/FileSet.h"
+#include "runtime/Files.h"
 #include "runtime/GameFiles.h"
 #include "runtime/Paths.h"
 #include "support/FullDisk.h"

@@ -109,10 +109,11 @@ TEST_P(FullDiskTest, AutosaveQuitterANewPlayerAndTheStartKeepEveryFileAndSaySo) 
     EXPECT_EQ(filesUnder(root), before);
 }
 
-// Some room left, but not enough for a whole player: the player is whole or not there at all, and
-// the others stay as they were.
-TEST_P(FullDiskTest, ANewPlayerOnANearlyFullDiskIsWholeOrNotThere) {
-    if (!disk) GTEST_SKIP() << "a file size limit leaves no room at all";
+// Some room left on a real disk, but not enough for a whole player: the new player is whole or not
+// there at all, and the others stay as they were.
+class NearlyFullDiskTest : public FullDiskTest {};
+
+TEST_P(NearlyFullDiskTest, ANewPlayerIsWholeOrNotThere) {
     const QMap<QString, QByteArray> before = filesUnder(root);
     for (const int pages : {2, 12, 24, 30}) {
         SCOPED_TRACE(pages);
@@ -131,10 +132,11 @@ TEST_P(FullDiskTest, ANewPlayerOnANearlyFullDiskIsWholeOrNotThere) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FullDiskTest, ::testing::Values(Full::SmallDisk, Full::FileSizeLimit),
-                         [](const ::testing::TestParamInfo<Full>& info) {
-                             return info.param == Full::SmallDisk ? "SmallDisk" : "FileSizeLimit";
-                         });
+std::string wayName(const ::testing::TestParamInfo<Full>& info) {
+    return info.param == Full::SmallDisk ? "SmallDisk" : "FileSizeLimit";
+}
+INSTANTIATE_TEST_SUITE_P(, FullDiskTest, ::testing::Values(Full::SmallDisk, Full::FileSizeLimit), wayName);
+INSTANTIATE_TEST_SUITE_P(, NearlyFullDiskTest, ::testing::Values(Full::SmallDisk), wayName);
 
 } // namespace
 } // namespace ovs

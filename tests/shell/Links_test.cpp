@@ -76,11 +76,11 @@ TEST(Links, NothingOutsideTheGameFolderIsWrittenOrRemovedThroughThem) {
              OvsPlanet home;
              EXPECT_FALSE(home.ChargePlanet(QStringLiteral("PJW-OQI")));
          }},
-        {"a temporary", [&] { link("private.conf", "Save/ListPlayer.ovspl.ovs-tmp-planted"); },
+        {"a temporary", [&] { link("private.conf", "Save/ListPlayer.ovspl.ovs-tmp-plants"); },
          [&] {
              FrmLoadPlayer roster; // the start's clean-up takes the link away, never what it leads to
              roster.Form_Load();
-             EXPECT_FALSE(QFileInfo(game("Save/ListPlayer.ovspl.ovs-tmp-planted")).isSymLink());
+             EXPECT_FALSE(QFileInfo(game("Save/ListPlayer.ovspl.ovs-tmp-plants")).isSymLink());
              EXPECT_TRUE(CreatePlayer(QStringLiteral("Beta")));
          }},
     };
