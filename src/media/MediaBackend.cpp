@@ -53,15 +53,17 @@ QStringList RuledOutOutputs(bool soundServer, bool soundCard, bool ossDevice) {
     // JACK's client library can wait forever on a server that a killed program left half there:
     // the game never asks it.
     QStringList ruledOut{QStringLiteral("jackaudiosink:NONE")};
-    if (!soundServer) ruledOut << QStringLiteral("pulsesink:NONE") << QStringLiteral("pulsedeviceprovider:NONE");
+    if (!soundServer) ruledOut << QStringLiteral("pulsesink:NONE");
     if (!soundCard) ruledOut << QStringLiteral("alsasink:NONE");
     if (!ossDevice) ruledOut << QStringLiteral("osssink:NONE") << QStringLiteral("oss4sink:NONE");
     return ruledOut;
 }
 
 bool SoundServerChatter(const QString& message) {
+    // The last: GStreamer's silent output, taken when no sound output is left, is announced so.
     return message.startsWith(QLatin1String("PulseAudioService:")) ||
-           message.contains(QLatin1String("Jack server not found"));
+           message.contains(QLatin1String("Jack server not found")) ||
+           message == QLatin1String("Warning: \"Resource not found.\"");
 }
 
 void PrepareMediaBackend() {
@@ -69,11 +71,16 @@ void PrepareMediaBackend() {
     if (done) return;
     done = true;
     previousHandler = qInstallMessageHandler(withoutSoundServerChatter);
+    const bool soundServer = soundServerReachable();
+    // A server that does not answer would hold every part of the multimedia layer that asks it
+    // anything (the list of devices, an output): the sound library is sent where nothing listens,
+    // and fails at once.
+    if (!soundServer) qputenv("PULSE_SERVER", "unix:/dev/null");
     if (qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK")) return; // the player knows better
-    qputenv("GST_PLUGIN_FEATURE_RANK", RuledOutOutputs(soundServerReachable(), soundCardPresent(),
-                                                      QFileInfo::exists(QStringLiteral("/dev/dsp")))
-                                           .join(QLatin1Char(','))
-                                           .toLatin1());
+    qputenv("GST_PLUGIN_FEATURE_RANK",
+            RuledOutOutputs(soundServer, soundCardPresent(), QFileInfo::exists(QStringLiteral("/dev/dsp")))
+                .join(QLatin1Char(','))
+                .toLatin1());
 }
 
 } // namespace ovs

@@ -20,8 +20,9 @@ QStringList RuledOutOutputs(bool soundServer, bool soundCard, bool ossDevice);
 void SilenceAlsa();
 
 // True for the multimedia layer's complaints about a sound server or an output it could not reach
-// ("PulseAudioService: pa_context_connect() failed", "Jack server not found"): the game plays on
-// silently and the player has nothing to do about them.
+// ("PulseAudioService: pa_context_connect() failed", "Jack server not found", and the silent output
+// taken instead, "Resource not found"): the game plays on silently and the player has nothing to do
+// about them.
 bool SoundServerChatter(const QString& message);
 
 } // namespace ovs

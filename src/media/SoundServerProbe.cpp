@@ -22,7 +22,7 @@ void putU32(QByteArray& bytes, quint32 value) {
 }
 
 // The first request of the sound server's protocol: AUTH, with the session's cookie when there is
-// one. Whatever the server thinks of the cookie, a live server answers it.
+// one. Whatever the server thinks of the cookie, a live server answers it, or hangs up.
 QByteArray authRequest() {
     QByteArray cookie(256, '\0');
     const QByteArray home = qgetenv("HOME");
@@ -54,7 +54,7 @@ bool ready(int fd, short events, const QDeadlineTimer& deadline) {
         pollfd wanted{fd, events, 0};
         const int waited = ::poll(&wanted, 1, static_cast<int>(deadline.remainingTime()));
         if (waited < 0 && errno == EINTR) continue;
-        return waited > 0 && (wanted.revents & events);
+        return waited > 0 && (wanted.revents & (events | POLLHUP | POLLERR));
     }
 }
 
@@ -79,11 +79,10 @@ bool SoundServerAnswers(const QString& socket, int limitMs) {
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
         (errno == EINPROGRESS && ready(fd, POLLOUT, deadline))) {
         const QByteArray request = authRequest();
-        if (::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL) == request.size() &&
-            ready(fd, POLLIN, deadline)) {
-            char reply[64];
-            answered = ::recv(fd, reply, sizeof reply, 0) > 0;
-        }
+        // Any reaction counts, a reply or the connection closed: only a stuck server says nothing.
+        answered = ::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL) ==
+                       request.size() &&
+                   ready(fd, POLLIN, deadline);
     }
     ::close(fd);
     return answered;

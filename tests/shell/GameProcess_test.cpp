@@ -8,7 +8,10 @@
 #include <QThread>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace ovs {
@@ -127,6 +130,31 @@ TEST(GameProcess, WithoutAHomeTheCachesStayInTheTemporaryFolder) {
     EXPECT_TRUE(QFileInfo::exists(caches + "/gstreamer-1.0")) << "the multimedia layer's registry";
     EXPECT_TRUE(QFileInfo::exists(copy.gameFolder() + "/Config/OVS.ovss"));
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("/.cache")), rootCache);
+}
+
+// A sound server that takes connections and never answers (stuck, or left half there by a killed
+// program): the game starts all the same, silently, in a bounded time.
+TEST(GameProcess, AStuckSoundServerNeverHoldsTheStart) {
+    InstalledCopy copy;
+    QDir().mkpath(copy.path("run/pulse"));
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socket = QFile::encodeName(copy.path("run/pulse/native"));
+    std::memcpy(address.sun_path, socket.constData(), static_cast<std::size_t>(socket.size()));
+    ASSERT_EQ(::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(server, 64), 0); // connections wait in the queue, never accepted nor answered
+    QProcessEnvironment environment = copy.environment();
+    environment.insert("XDG_RUNTIME_DIR", copy.path("run"));
+    environment.remove("PULSE_SERVER");
+    environment.remove("GST_PLUGIN_FEATURE_RANK");
+    QProcess game;
+    copy.start(game, "play.script", "wait 10\n", true, environment);
+    const bool ended = game.waitForFinished(60000);
+    if (!ended) game.kill();
+    ::close(server);
+    ASSERT_TRUE(ended) << "the start waits on the sound server";
+    EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
 }
 
 } // namespace
