@@ -60,7 +60,8 @@ Target inspect(const QByteArray& path) {
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         int flags = 0;
-        const bool locked = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL));
+        const bool locked =
+            ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL));
         ::close(fd);
         if (locked) return {};
     }
@@ -71,7 +72,8 @@ Target inspect(const QByteArray& path) {
 QByteArray writeTemporary(const QByteArray& path, const QByteArray& bytes, const Target& target) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray temporary = path + TemporaryMark + randomLetters();
-        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd =
+            ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return {};

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 namespace ovs {
 
@@ -32,10 +32,12 @@ QString KeepCachesInTemporaryFolder() {
     if (!qEnvironmentVariableIsEmpty("HOME")) return {};
     const QByteArray folder = ownFolder(QFile::encodeName(QDir::tempPath()));
     if (folder.isEmpty()) return {};
-    const std::pair<const char*, const char*> places[] = {{"XDG_CACHE_HOME", "cache"}, {"XDG_CONFIG_HOME", "config"}};
+    const std::pair<const char*, const char*> places[] = {{"XDG_CACHE_HOME", "cache"},
+                                                          {"XDG_CONFIG_HOME", "config"}};
     for (const auto& [variable, name] : places) {
         const QByteArray place = folder + '/' + name;
-        if (qEnvironmentVariableIsEmpty(variable) && (::mkdir(place.constData(), 0700) == 0 || errno == EEXIST))
+        if (qEnvironmentVariableIsEmpty(variable) &&
+            (::mkdir(place.constData(), 0700) == 0 || errno == EEXIST))
             qputenv(variable, place);
     }
     return QFile::decodeName(folder);

@@ -185,8 +185,8 @@ std::optional<QByteArray> IniText::fromFile(const QByteArray& bytes) {
     const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
     const bool marked = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     // Without a mark, text whose every other byte is zero.
-    const bool wide = bytes.size() >= 4 && (byte(0) == 0) == (byte(2) == 0) && (byte(1) == 0) == (byte(3) == 0) &&
-                      (byte(0) == 0) != (byte(1) == 0);
+    const bool wide = bytes.size() >= 4 && (byte(0) == 0) == (byte(2) == 0) &&
+                      (byte(1) == 0) == (byte(3) == 0) && (byte(0) == 0) != (byte(1) == 0);
     if (marked || wide) return std::nullopt;
     if (!bytes.startsWith("\xEF\xBB\xBF")) return bytes;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

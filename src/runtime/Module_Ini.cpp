@@ -3,8 +3,8 @@
 #include "runtime/Cp1252.h"
 #include "runtime/Files.h"
 #include "runtime/GameFiles.h"
-#include "runtime/Paths.h"
 #include "runtime/IniText.h"
+#include "runtime/Paths.h"
 
 #include <QFile>
 #include <QHash>

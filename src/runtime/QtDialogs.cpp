@@ -28,10 +28,10 @@ QMessageBox::Icon toQtIcon(MsgIcon icon) {
 class QtDialogs final : public Dialogs {
 public:
     MsgResult MsgBox(const QString& text, MsgIcon icon, const QString& title, MsgButtons buttons) override {
-        QMessageBox box(
-            toQtIcon(icon), title.isEmpty() ? QString::fromLatin1(DefaultDialogTitle) : title, text,
-            buttons == MsgButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
-            QApplication::activeWindow());
+        QMessageBox box(toQtIcon(icon), title.isEmpty() ? QString::fromLatin1(DefaultDialogTitle) : title,
+                        text,
+                        buttons == MsgButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
+                        QApplication::activeWindow());
         box.setDefaultButton(QMessageBox::Ok);
         if (buttons == MsgButtons::QuitOrBack) {
             box.button(QMessageBox::Ok)->setText(QStringLiteral("Quitter quand même"));

@@ -89,9 +89,10 @@ QLabel#Picture1 { background: rgba(0, 20, 32, 230); color: #bff6ff; border: 1px 
 // A roster or settings file that an editor saved in another encoding: the game neither reads nor
 // writes it, and says which file to save again.
 void reportForeignFiles() {
-    const QString fix = QStringLiteral(" Elle n'est enregistrée ni en Windows-1252 ni en UTF-8 (peut-être en UTF-16, "
-                                       "par un éditeur de texte) : le jeu ne la lit pas et ne la modifie pas. "
-                                       "Enregistrez-la à nouveau dans l'un de ces deux codages.");
+    const QString fix =
+        QStringLiteral(" Elle n'est enregistrée ni en Windows-1252 ni en UTF-8 (peut-être en UTF-16, "
+                       "par un éditeur de texte) : le jeu ne la lit pas et ne la modifie pas. "
+                       "Enregistrez-la à nouveau dans l'un de ces deux codages.");
     if (IniFileForeign(Roster::RosterFile()))
         MsgBox(QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) est endommagée.") + fix,
                MsgIcon::Warning, QStringLiteral("Fichier endommagé"));

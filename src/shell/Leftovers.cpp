@@ -37,11 +37,13 @@ void RemoveLeftoverTemporaries() {
         removeIn(GamePath(QString::fromLatin1(part)), temporaryOrProbe);
     // The players' folders; a link in their place is no player's folder.
     const QString save = GamePath(QStringLiteral("Save"));
-    for (const QString& player : QDir(save).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+    for (const QString& player :
+         QDir(save).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
         removeIn(save + QLatin1Char('/') + player, IsTemporaryName);
     // The working copies hold nothing the planet files lack: the game changes no planet in play.
-    removeIn(GamePath(QStringLiteral("Planet")),
-             [](const QString& name) { return temporaryOrProbe(name) || WorkingCopy.match(name).hasMatch(); });
+    removeIn(GamePath(QStringLiteral("Planet")), [](const QString& name) {
+        return temporaryOrProbe(name) || WorkingCopy.match(name).hasMatch();
+    });
 }
 
 } // namespace ovs

@@ -29,7 +29,8 @@ bool writeDefaultSaves(const QString& name) {
     for (int n = JumperFleetTable::First; n <= JumperFleetTable::Last; ++n)
         fleet(n) = DefaultJumper();
     const std::optional<PlayerSaves::File> research = AmelioSave();
-    return research && PlayerSaves::Write(name, {*research, JumperFleetSave(fleet), CityStockSave(DefaultCityStock())});
+    return research &&
+           PlayerSaves::Write(name, {*research, JumperFleetSave(fleet), CityStockSave(DefaultCityStock())});
 }
 
 bool fail(const QString& text) {
@@ -46,7 +47,8 @@ void undo(const QString& name) {
         const QDir dir(folder);
         QStringList made = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
         made.removeIf([](const QString& file) { return !IsTemporaryName(file); });
-        made << QStringLiteral("amelio.ovssp") << QStringLiteral("Jumper.ovssp") << QStringLiteral("City.ovssp");
+        made << QStringLiteral("amelio.ovssp") << QStringLiteral("Jumper.ovssp")
+             << QStringLiteral("City.ovssp");
         for (const QString& file : made)
             RemoveGameFile(dir.filePath(file));
         QDir().rmdir(folder);

@@ -28,8 +28,9 @@ std::optional<QString> launchProblem(const QString& player) {
     if (std::optional<QString> problem = Roster::PlayProblem(player)) return problem;
     const QString folder = NativePath(PlayerFolder(player));
     if (QFileInfo(folder).exists() && !InsideProgramFolder(folder))
-        return QStringLiteral("Son dossier de sauvegardes (Save\\%1) est un lien vers un dossier hors du jeu : le "
-                              "jeu n'y lit et n'y écrit rien.")
+        return QStringLiteral(
+                   "Son dossier de sauvegardes (Save\\%1) est un lien vers un dossier hors du jeu : le "
+                   "jeu n'y lit et n'y écrit rien.")
             .arg(shownName(player));
     return std::nullopt;
 }
@@ -58,18 +59,19 @@ bool SaveCurrentPlayer() {
     // Only a launched player has a folder of saves: without one, "Save\" itself would take them.
     if (Roster::FormProblem(CurrentPlayer)) return false;
     const std::optional<PlayerSaves::File> research = AmelioSave();
-    return research &&
-           PlayerSaves::Write(CurrentPlayer, {JumperFleetSave(JumperFleet), CityStockSave(CityStock), *research});
+    return research && PlayerSaves::Write(CurrentPlayer, {JumperFleetSave(JumperFleet),
+                                                          CityStockSave(CityStock), *research});
 }
 
 bool SaveBeforeQuitting() {
     if (CurrentPlayer.isEmpty() || SaveCurrentPlayer()) return true;
     const QString text =
-        QStringLiteral("La partie n'a pas pu être sauvegardée : le disque est peut-être plein, ou le dossier "
-                       "du jeu protégé en écriture. Les sauvegardes précédentes de « %1 » sont gardées telles "
-                       "quelles.\n\nSi vous quittez quand même, ce qui s'est passé depuis la dernière "
-                       "sauvegarde sera perdu. Vous pouvez aussi revenir au jeu, libérer de la place, puis "
-                       "quitter à nouveau.")
+        QStringLiteral(
+            "La partie n'a pas pu être sauvegardée : le disque est peut-être plein, ou le dossier "
+            "du jeu protégé en écriture. Les sauvegardes précédentes de « %1 » sont gardées telles "
+            "quelles.\n\nSi vous quittez quand même, ce qui s'est passé depuis la dernière "
+            "sauvegarde sera perdu. Vous pouvez aussi revenir au jeu, libérer de la place, puis "
+            "quitter à nouveau.")
             .arg(shownName(CurrentPlayer));
     return MsgBox(text, MsgIcon::Warning, QStringLiteral("Échec de la sauvegarde"), MsgButtons::QuitOrBack) ==
            MsgResult::Ok;

@@ -1,8 +1,8 @@
 #include "shell/Roster.h"
 
 #include "runtime/Cp1252.h"
-#include "runtime/Paths.h"
 #include "runtime/Module_Ini.h"
+#include "runtime/Paths.h"
 
 #include <QDir>
 #include <QHash>
@@ -78,8 +78,9 @@ std::vector<std::optional<QString>> PlayProblems(const QStringList& names) {
             if (it == first.constEnd())
                 first.insert(folded, name.trimmed());
             else if (*it != name.trimmed())
-                problem = QStringLiteral("Le joueur « %1 », plus haut dans la liste, porte déjà ce nom aux majuscules "
-                                         "ou aux accents près : les deux partageraient les mêmes sauvegardes.")
+                problem = QStringLiteral(
+                              "Le joueur « %1 », plus haut dans la liste, porte déjà ce nom aux majuscules "
+                              "ou aux accents près : les deux partageraient les mêmes sauvegardes.")
                               .arg(*it);
         }
         problems.push_back(std::move(problem));
@@ -102,8 +103,9 @@ std::optional<QString> NameProblem(const QString& typed, const QStringList& exis
         return c.category() == QChar::Other_Format || (c.isSpace() && c != QLatin1Char(' '));
     });
     if (unseen)
-        return QStringLiteral("Le nom du joueur ne peut contenir ni espace insécable, ni trait d'union conditionnel, "
-                              "ni aucun autre caractère invisible.");
+        return QStringLiteral(
+            "Le nom du joueur ne peut contenir ni espace insécable, ni trait d'union conditionnel, "
+            "ni aucun autre caractère invisible.");
     const QString folded = FoldedName(name);
     for (const QString& other : existing)
         if (FoldedName(other) == folded)

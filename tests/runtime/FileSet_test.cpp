@@ -35,9 +35,12 @@ protected:
     void expectOldSet() const {
         for (const QString& name : names)
             EXPECT_EQ(folder.read("Save/Alpha/" + name), "old " + name.toLatin1()) << name.toStdString();
-        QStringList entries = QDir(folder.path("Save/Alpha")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList entries =
+            QDir(folder.path("Save/Alpha"))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         entries.sort();
-        EXPECT_EQ(entries, (QStringList{"City.ovssp", "Jumper.ovssp", "amelio.ovssp"})) << "no temporary left";
+        EXPECT_EQ(entries, (QStringList{"City.ovssp", "Jumper.ovssp", "amelio.ovssp"}))
+            << "no temporary left";
     }
 };
 
@@ -68,9 +71,11 @@ TEST_F(FileSetTest, AFileThatCannotBeReplacedStopsTheWholeSet) {
         std::function<bool()> arrange; // false: not possible here
     } cases[] = {
         {"a folder", [&] { return QFile::remove(city) && QDir().mkdir(city); }},
-        {"a named pipe", [&] { return QFile::remove(city) && ::mkfifo(QFile::encodeName(city).constData(), 0600) == 0; }},
+        {"a named pipe",
+         [&] { return QFile::remove(city) && ::mkfifo(QFile::encodeName(city).constData(), 0600) == 0; }},
         {"a link", [&] { return QFile::remove(city) && QFile::link(folder.path("outside/target"), city); }},
-        {"an immutable file", [&] {
+        {"an immutable file",
+         [&] {
              const int fd = ::open(QFile::encodeName(city).constData(), O_RDONLY);
              int flags = FS_IMMUTABLE_FL;
              const bool set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
@@ -91,7 +96,8 @@ TEST_F(FileSetTest, AFileThatCannotBeReplacedStopsTheWholeSet) {
         EXPECT_EQ(folder.read("Save/Alpha/amelio.ovssp"), "old amelio.ovssp");
         EXPECT_EQ(folder.read("Save/Alpha/Jumper.ovssp"), "old Jumper.ovssp");
         EXPECT_EQ(folder.read("outside/target"), "outside");
-        EXPECT_EQ(QDir(folder.path("Save/Alpha")).entryList({"*.ovs-tmp-*"}, QDir::AllEntries | QDir::System), QStringList());
+        EXPECT_EQ(QDir(folder.path("Save/Alpha")).entryList({"*.ovs-tmp-*"}, QDir::AllEntries | QDir::System),
+                  QStringList());
         const int fd = ::open(QFile::encodeName(city).constData(), O_RDONLY | O_NONBLOCK);
         int none = 0;
         if (fd >= 0) ::ioctl(fd, FS_IOC_SETFLAGS, &none);

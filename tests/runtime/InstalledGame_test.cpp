@@ -187,7 +187,8 @@ TEST(GameFolderName, ANameThatIsNotUtf8IsReportedForWhatItIs) {
     EXPECT_EQ(FolderNameProblem("/home/joueur/Jeux/OVS \xC3\xA9t\xC3\xA9"), std::nullopt);
     const std::optional<QString> problem = FolderNameProblem("/home/joueur/Jeux/caf\xE9");
     ASSERT_TRUE(problem);
-    EXPECT_TRUE(problem->startsWith(QStringLiteral("Le nom du dossier « /home/joueur/Jeux/caf"))) << problem->toStdString();
+    EXPECT_TRUE(problem->startsWith(QStringLiteral("Le nom du dossier « /home/joueur/Jeux/caf")))
+        << problem->toStdString();
     EXPECT_TRUE(problem->contains(QStringLiteral("n'est pas écrit en UTF-8")));
 }
 
@@ -198,7 +199,8 @@ TEST(HomelessCaches, WithoutAHomeTheCachesGoToTheTemporaryFolder) {
     const char* names[] = {"HOME", "TMPDIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"};
     std::vector<std::pair<const char*, std::optional<QByteArray>>> saved;
     for (const char* name : names)
-        saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        saved.emplace_back(name,
+                           qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
     qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     qputenv("XDG_CONFIG_HOME", "/the/players/own");
     qunsetenv("XDG_CACHE_HOME");
@@ -211,7 +213,8 @@ TEST(HomelessCaches, WithoutAHomeTheCachesGoToTheTemporaryFolder) {
     EXPECT_TRUE(folder.startsWith(temporary.path() + "/ovs-")) << folder.toStdString();
     EXPECT_EQ(qEnvironmentVariable("XDG_CACHE_HOME"), folder + "/cache");
     EXPECT_TRUE(QFileInfo(folder + "/cache").isDir());
-    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0) << "the account's only";
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0)
+        << "the account's only";
     EXPECT_EQ(qEnvironmentVariable("XDG_CONFIG_HOME"), "/the/players/own") << "kept";
     EXPECT_EQ(KeepCachesInTemporaryFolder(), folder) << "the same folder at the next start";
 

@@ -50,11 +50,13 @@ TEST(RecordFile, PutBytesGoOverTheOldFileWhichNeverGetsShorter) {
     EXPECT_EQ(RecordFile::MergedRecords(path, 10, {{2, "AB"}, {4, "CDEFGHIJKL"}}, 1024),
               QByteArray(10, 'o') + "AB" + QByteArray(13, 'o') + QByteArray(5, '\0') + "CDEFGHIJKL")
         << "the rest of record 2 kept, record 3 grown with zeros";
-    EXPECT_FALSE(RecordFile::MergedRecords(path, 10, {{1, QByteArray(11, 'x')}}, 1024)) << "longer than a record";
+    EXPECT_FALSE(RecordFile::MergedRecords(path, 10, {{1, QByteArray(11, 'x')}}, 1024))
+        << "longer than a record";
     EXPECT_FALSE(RecordFile::MergedRecords(path, 10, {{0, "x"}}, 1024)) << "records count from 1";
     // A file larger than any save is none: the new records replace it whole, instead of a save that
     // fails at every quit.
-    EXPECT_EQ(RecordFile::MergedRecords(path, 10, {{2, "x"}}, 24), QByteArray(10, '\0') + "x" + QByteArray(9, '\0'));
+    EXPECT_EQ(RecordFile::MergedRecords(path, 10, {{2, "x"}}, 24),
+              QByteArray(10, '\0') + "x" + QByteArray(9, '\0'));
 }
 
 } // namespace

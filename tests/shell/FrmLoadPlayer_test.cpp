@@ -233,7 +233,8 @@ namespace {
 // rather than showing an empty list, and leaves both files as they are.
 TEST_F(RosterScreenTest, ARosterOrSettingsInAnotherEncodingIsReportedAndLeftAlone) {
     const auto utf16 = [](const QString& text) {
-        return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        return QByteArray("\xFF\xFE") +
+               QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     };
     const QByteArray players = utf16(QStringLiteral("[PLAYER]\r\nNUM=1\r\n1=Alpha\r\n"));
     const QByteArray settings = utf16(QStringLiteral("[GATE]\r\nFPS=1\r\n"));
@@ -244,7 +245,8 @@ TEST_F(RosterScreenTest, ARosterOrSettingsInAnotherEncodingIsReportedAndLeftAlon
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(
         QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) est endommagée.")));
-    EXPECT_TRUE(dialogs.messages[1].text.startsWith(QStringLiteral("La configuration du jeu (Config\\OVS.ovss)")));
+    EXPECT_TRUE(
+        dialogs.messages[1].text.startsWith(QStringLiteral("La configuration du jeu (Config\\OVS.ovss)")));
     for (const auto& message : dialogs.messages)
         EXPECT_EQ(message.title, QStringLiteral("Fichier endommagé"));
     EXPECT_EQ(form.LstPlayer->count(), 0);
@@ -290,7 +292,8 @@ TEST_F(RosterScreenTest, TheStartRemovesTheGamesOwnLeftoverTemporariesOnly) {
     // A folder under a temporary's name stays; a link under one goes, never what it leads to; a link
     // in place of a player's folder is no player's folder.
     folder.makeDir("Save/Alpha/Jumper.ovssp.ovs-tmp-abcdef");
-    ASSERT_TRUE(QFile::link(folder.path("elsewhere/PJW-OQI.tmp"), folder.path("Planet/PJW-OQI.tmp.ovs-tmp-linked")));
+    ASSERT_TRUE(
+        QFile::link(folder.path("elsewhere/PJW-OQI.tmp"), folder.path("Planet/PJW-OQI.tmp.ovs-tmp-linked")));
     ASSERT_TRUE(QFile::link(folder.path("elsewhere"), folder.path("Save/Linked")));
     folder.write("elsewhere/City.ovssp.ovs-tmp-abcdef", "kept");
 

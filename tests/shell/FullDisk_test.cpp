@@ -31,7 +31,8 @@ QMap<QString, QByteArray> filesUnder(const QString& folder) {
     while (it.hasNext()) {
         QFile file(it.next());
         const QString name = QDir(folder).relativeFilePath(file.fileName());
-        if (name != QStringLiteral(".filler") && file.open(QIODevice::ReadOnly)) files.insert(name, file.readAll());
+        if (name != QStringLiteral(".filler") && file.open(QIODevice::ReadOnly))
+            files.insert(name, file.readAll());
     }
     return files;
 }
@@ -56,13 +57,15 @@ protected:
         root = folder.path();
         if (GetParam() == Full::SmallDisk) {
             disk.emplace(1024);
-            if (!disk->mounted()) GTEST_SKIP() << "no small file system to fill: " << disk->why().toStdString();
+            if (!disk->mounted())
+                GTEST_SKIP() << "no small file system to fill: " << disk->why().toStdString();
             root = disk->path(QStringLiteral("game"));
             SetProgramFolder(root);
         }
         QDir().mkpath(root + "/Config");
         QDir().mkpath(root + "/Save");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(OVS_GAME_DIR "/Save/amelio.ovss"), root + "/Save/amelio.ovss"));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(OVS_GAME_DIR "/Save/amelio.ovss"), root + "/Save/amelio.ovss"));
         IniSetString("GENERAL", "AUTOSAVE", "1", root + "/Config/OVS.ovss");
         ASSERT_TRUE(CreatePlayer(QStringLiteral("Alpha")));
         ASSERT_TRUE(LaunchPlayer(QStringLiteral("Alpha")));
@@ -126,7 +129,8 @@ TEST_P(NearlyFullDiskTest, ANewPlayerIsWholeOrNotThere) {
         EXPECT_EQ(after.contains("Save/" + name + "/City.ovssp"), made);
         EXPECT_FALSE(after.contains("Save/Creation.ovspl"));
         for (auto it = before.begin(); it != before.end(); ++it)
-            if (it.key() != QStringLiteral("Save/ListPlayer.ovspl")) EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+            if (it.key() != QStringLiteral("Save/ListPlayer.ovspl"))
+                EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
         EXPECT_EQ(names.value(0), QStringLiteral("Alpha"));
         QFile::remove(disk->path(QStringLiteral(".filler")));
     }

@@ -6,9 +6,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <cstring>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -71,7 +71,8 @@ public:
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < ms) {
-            const int fd = ::open(QFile::encodeName(InstanceLock::LockFile(gameFolder())).constData(), O_RDONLY);
+            const int fd =
+                ::open(QFile::encodeName(InstanceLock::LockFile(gameFolder())).constData(), O_RDONLY);
             const bool taken = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
             if (fd >= 0) ::close(fd);
             if (taken) return true;
@@ -98,7 +99,8 @@ TEST(GameProcess, ASecondCopySaysItAndLeavesAtOnceAndAKilledCopyBlocksNobody) {
     ASSERT_TRUE(second.waitForFinished(60000));
     const QString said = QString::fromUtf8(second.readAllStandardError());
     EXPECT_NE(second.exitCode(), 0);
-    EXPECT_TRUE(said.contains(QStringLiteral("OVS est déjà lancé sur ce dossier de jeu"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("OVS est déjà lancé sur ce dossier de jeu")))
+        << said.toStdString();
     EXPECT_EQ(filesUnder(copy.gameFolder()), before) << "nothing read and written, as far as files show";
 
     first.kill(); // as a crash or a power cut would end it: nothing released by the game itself

@@ -92,7 +92,8 @@ TEST(Links, NothingOutsideTheGameFolderIsWrittenOrRemovedThroughThem) {
         root.makeDir("game/Planet");
         root.makeDir("game/Save");
         ASSERT_TRUE(QFile::copy(QStringLiteral(OVS_GAME_DIR "/Save/amelio.ovss"), game("Save/amelio.ovss")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(OVS_GAME_DIR "/Planet/PJW-OQI.ovsp"), game("Planet/PJW-OQI.ovsp")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(OVS_GAME_DIR "/Planet/PJW-OQI.ovsp"), game("Planet/PJW-OQI.ovsp")));
         const QMap<QString, QByteArray> before = filesUnder(root.path("outside"));
         c.plant();
         dialogs.messages.clear();

@@ -78,8 +78,8 @@ TEST(Roster, NamesThatDifferOnlyByCaseAreOneName) {
 TEST(Roster, NewNamesHoldNoInvisibleCharacterAndTakeTheComposedFormOfAccents) {
     test::GameFolder folder;
     folder.writeCatalogue();
-    for (const char16_t* name : {u"Ovs\u00A0Player", u"Ovs\u00ADPlayer", u"A\u200BB", u"A\u202EB", u"A\u2066B",
-                                 u"Al\uFEFFpha"}) {
+    for (const char16_t* name :
+         {u"Ovs\u00A0Player", u"Ovs\u00ADPlayer", u"A\u200BB", u"A\u202EB", u"A\u2066B", u"Al\uFEFFpha"}) {
         const QString typed = QString::fromUtf16(name);
         EXPECT_TRUE(Roster::NameProblem(typed, {})) << typed.toStdString();
     }

@@ -46,7 +46,8 @@ class SmallDisk {
 public:
     explicit SmallDisk(int kilobytes) {
         const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
-        if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.constData()) == 0)
+        if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.constData()) ==
+            0)
             mounted_ = true;
         else
             why_ = QString::fromLocal8Bit(std::strerror(errno));
@@ -71,7 +72,9 @@ public:
         while (::write(fd, block.constData(), block.size()) > 0) {
         }
         ::close(fd);
-        if (spare > 0) ::truncate(filler.constData(), std::max<qint64>(QFile(QFile::decodeName(filler)).size() - spare, 0));
+        if (spare > 0)
+            ::truncate(filler.constData(),
+                       std::max<qint64>(QFile(QFile::decodeName(filler)).size() - spare, 0));
     }
 
 private:
