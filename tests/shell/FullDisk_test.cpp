@@ -24,19 +24,6 @@
 namespace ovs {
 namespace {
 
-// Every file under `folder` but the disk's filler, with its bytes.
-QMap<QString, QByteArray> filesUnder(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        const QString name = QDir(folder).relativeFilePath(file.fileName());
-        if (name != QStringLiteral(".filler") && file.open(QIODevice::ReadOnly))
-            files.insert(name, file.readAll());
-    }
-    return files;
-}
-
 // The two ways to fill a disk: a real file system of a few pages (which needs the right to mount
 // one), and a limit on the size of the files this process writes (which needs nothing).
 enum class Full { SmallDisk, FileSizeLimit };
@@ -87,7 +74,7 @@ protected:
 };
 
 TEST_P(FullDiskTest, AutosaveQuitterANewPlayerAndTheStartKeepEveryFileAndSaySo) {
-    const QMap<QString, QByteArray> before = filesUnder(root);
+    const QMap<QString, QByteArray> before = test::FilesUnder(root);
     fill();
 
     Pause(60 * 1000);
@@ -109,7 +96,7 @@ TEST_P(FullDiskTest, AutosaveQuitterANewPlayerAndTheStartKeepEveryFileAndSaySo) 
     FrmLoadPlayer roster;
     roster.Form_Load();
     EXPECT_EQ(roster.LstPlayer->count(), 1);
-    EXPECT_EQ(filesUnder(root), before);
+    EXPECT_EQ(test::FilesUnder(root), before);
 }
 
 // Some room left on a real disk, but not enough for a whole player: the new player is whole or not
@@ -117,13 +104,13 @@ TEST_P(FullDiskTest, AutosaveQuitterANewPlayerAndTheStartKeepEveryFileAndSaySo) 
 class NearlyFullDiskTest : public FullDiskTest {};
 
 TEST_P(NearlyFullDiskTest, ANewPlayerIsWholeOrNotThere) {
-    const QMap<QString, QByteArray> before = filesUnder(root);
+    const QMap<QString, QByteArray> before = test::FilesUnder(root);
     for (const int pages : {2, 12, 24, 30}) {
         SCOPED_TRACE(pages);
         disk->fill(pages * 4096);
         const QString name = QStringLiteral("Beta%1").arg(pages);
         const bool made = CreatePlayer(name);
-        QMap<QString, QByteArray> after = filesUnder(root);
+        QMap<QString, QByteArray> after = test::FilesUnder(root);
         const QStringList names = Roster::Names();
         EXPECT_EQ(names.contains(name), made);
         EXPECT_EQ(after.contains("Save/" + name + "/City.ovssp"), made);

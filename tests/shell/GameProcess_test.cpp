@@ -1,6 +1,8 @@
 // The real game, installed and started as a player starts it.
 #include "runtime/InstanceLock.h"
 
+#include "support/GameFolder.h"
+
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -16,17 +18,6 @@
 
 namespace ovs {
 namespace {
-
-QMap<QString, QByteArray> filesUnder(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        files.insert(QDir(folder).relativeFilePath(file.fileName()),
-                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    }
-    return files;
-}
 
 // The built game installed into a folder of its own (its executable and the files a player's folder
 // starts from), played in a home of its own.
@@ -92,7 +83,7 @@ TEST(GameProcess, ASecondCopySaysItAndLeavesAtOnceAndAKilledCopyBlocksNobody) {
     QProcess first;
     copy.start(first, "play.script", "wait 600000\n", false, copy.environment());
     ASSERT_TRUE(copy.held(60000)) << first.readAllStandardError().toStdString();
-    const QMap<QString, QByteArray> before = filesUnder(copy.gameFolder());
+    const QMap<QString, QByteArray> before = test::FilesUnder(copy.gameFolder());
 
     QProcess second;
     copy.start(second, "second.script", "wait 10\n", true, copy.environment());
@@ -101,7 +92,8 @@ TEST(GameProcess, ASecondCopySaysItAndLeavesAtOnceAndAKilledCopyBlocksNobody) {
     EXPECT_NE(second.exitCode(), 0);
     EXPECT_TRUE(said.contains(QStringLiteral("OVS est déjà lancé sur ce dossier de jeu")))
         << said.toStdString();
-    EXPECT_EQ(filesUnder(copy.gameFolder()), before) << "nothing read and written, as far as files show";
+    EXPECT_EQ(test::FilesUnder(copy.gameFolder()), before)
+        << "nothing read and written, as far as files show";
 
     first.kill(); // as a crash or a power cut would end it: nothing released by the game itself
     ASSERT_TRUE(first.waitForFinished(60000));

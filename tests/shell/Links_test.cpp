@@ -16,17 +16,6 @@
 namespace ovs {
 namespace {
 
-QMap<QString, QByteArray> filesUnder(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        files.insert(QDir(folder).relativeFilePath(file.fileName()),
-                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    }
-    return files;
-}
-
 TEST(Links, NothingOutsideTheGameFolderIsWrittenOrRemovedThroughThem) {
     test::GameFolder root;
     test::RecordingDialogs dialogs;
@@ -94,11 +83,11 @@ TEST(Links, NothingOutsideTheGameFolderIsWrittenOrRemovedThroughThem) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(OVS_GAME_DIR "/Save/amelio.ovss"), game("Save/amelio.ovss")));
         ASSERT_TRUE(
             QFile::copy(QStringLiteral(OVS_GAME_DIR "/Planet/PJW-OQI.ovsp"), game("Planet/PJW-OQI.ovsp")));
-        const QMap<QString, QByteArray> before = filesUnder(root.path("outside"));
+        const QMap<QString, QByteArray> before = test::FilesUnder(root.path("outside"));
         c.plant();
         dialogs.messages.clear();
         c.act();
-        EXPECT_EQ(filesUnder(root.path("outside")), before);
+        EXPECT_EQ(test::FilesUnder(root.path("outside")), before);
     }
 }
 

@@ -146,18 +146,6 @@ TEST_F(LaunchTest, AForeignCityStockIsReportedOnceAndGivesTheDefaults) {
 namespace ovs {
 namespace {
 
-// Every file under `folder`, with its bytes.
-QMap<QString, QByteArray> filesUnder(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        files.insert(QDir(folder).relativeFilePath(file.fileName()),
-                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    }
-    return files;
-}
-
 // A roster from elsewhere (a save pack, a hand edit) whose name leads out of the Save folder, to a
 // player's saves made there: the name shows, but its launch reads nothing, writes nothing and says
 // why. The game folder sits two floors down, so that the name's target stays in the test's folder.
@@ -171,7 +159,7 @@ TEST(RosterNames, ANameLeadingOutOfTheSaveFolderShowsButLaunchesNothing) {
     for (const char* file : {"amelio.ovssp", "City.ovssp", "Jumper.ovssp"})
         root.write(QStringLiteral("city/outside/") + file, "a player's save");
     EXPECT_FALSE(SaveCityStock(DefaultCityStock(), outside)) << "the game never writes there";
-    const QMap<QString, QByteArray> before = filesUnder(root.path());
+    const QMap<QString, QByteArray> before = test::FilesUnder(root.path());
 
     FrmLoadPlayer form;
     form.Form_Load();
@@ -191,7 +179,7 @@ TEST(RosterNames, ANameLeadingOutOfTheSaveFolderShowsButLaunchesNothing) {
     EXPECT_TRUE(CurrentPlayer.isEmpty());
     EXPECT_TRUE(AmelioTable.records().empty()) << "nothing was read";
     EXPECT_FALSE(SaveCurrentPlayer()) << "and nothing can be saved for it";
-    QMap<QString, QByteArray> after = filesUnder(root.path());
+    QMap<QString, QByteArray> after = test::FilesUnder(root.path());
     after.remove(QStringLiteral("city/game/Config/OVS.ovss")); // the roster's own settings
     EXPECT_EQ(after.keys(), before.keys());
     EXPECT_EQ(after, before);
