@@ -87,6 +87,22 @@ QLabel#Picture1 { background: rgba(0, 20, 32, 230); color: #bff6ff; border: 1px 
 QLabel#LblLangue { color: white; }
 )";
 
+// A roster or settings file that an editor saved in another encoding: the game neither reads nor
+// writes it, and says which file to save again.
+void reportForeignFiles() {
+    const QString fix =
+        QStringLiteral(" Elle n'est enregistrée ni en Windows-1252 ni en UTF-8 (peut-être en UTF-16, "
+                       "par un éditeur de texte) : le jeu ne la lit pas et ne la modifie pas. "
+                       "Enregistrez-la à nouveau dans l'un de ces deux codages.");
+    if (IniFileForeign(Roster::RosterFile()))
+        MsgBox(QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) est endommagée.") + fix,
+               MsgIcon::Warning, QStringLiteral("Fichier endommagé"));
+    if (IniFileForeign(configFile()))
+        MsgBox(QStringLiteral("La configuration du jeu (Config\\OVS.ovss) est endommagée.") + fix +
+                   QStringLiteral(" D'ici là, le jeu prend ses réglages par défaut."),
+               MsgIcon::Warning, QStringLiteral("Fichier endommagé"));
+}
+
 } // namespace
 
 FrmLoadPlayer::FrmLoadPlayer(QWidget* parent) : QWidget(parent) {
@@ -297,12 +313,16 @@ void FrmLoadPlayer::Form_Load() {
     RemoveLeftoverTemporaries();
     FinishInterruptedCreation();
 
+    reportForeignFiles();
     LstPlayer->clear();
-    LstPlayer->addItems(Roster::Names());
-    // A name no player may have (a hand-edited roster) shows, dimmed, and says why it cannot play.
+    const QStringList names = Roster::Names();
+    LstPlayer->addItems(names);
+    // A name no player may have (a hand-edited roster, a twin of a name above it) shows, dimmed, and
+    // says why it cannot play.
+    const std::vector<std::optional<QString>> problems = Roster::PlayProblems(names);
     for (int row = 0; row < LstPlayer->count(); ++row) {
-        QListWidgetItem* item = LstPlayer->item(row);
-        if (const std::optional<QString> problem = Roster::FormProblem(item->text())) {
+        if (const std::optional<QString>& problem = problems[static_cast<std::size_t>(row)]) {
+            QListWidgetItem* item = LstPlayer->item(row);
             item->setToolTip(*problem);
             item->setForeground(QColor(110, 140, 150));
         }
