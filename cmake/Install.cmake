@@ -82,20 +82,20 @@ install(CODE "set(OVS_APP_ID ${OVS_APP_ID})
               configure_file(\"${desktop_template}\"
                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${OVS_APP_ID}.desktop\" @ONLY)"
         COMPONENT game)
-# The screenshots of docs/screenshots with their captions, where the builder says they are published;
-# the first is the one software centres show first.
+# The screenshots of docs/screenshots with their captions in English and French, where the builder
+# says they are published; the first is the one software centres show first.
 set(screenshots
-    "wormhole|Un vortex ouvert vers un autre monde"
-    "gate|La salle de contrôle de l'Orbalune"
-    "roster|Le choix du joueur"
-    "loading|Le chargement de la cité"
-    "energy|La centrale zarudiz"
-    "power-trouble|La centrale en difficulté"
-    "stock|La régulation des réserves"
-    "hangar|Le hangar des Rerava Vodudi"
-    "research|Les améliorations"
-    "selfdestruct|L'autodestruction"
-    "countdown|Le compte à rebours")
+    "wormhole|A wormhole open to another world|Un vortex ouvert vers un autre monde"
+    "gate|The Orbalune's control room|La salle de contrôle de l'Orbalune"
+    "roster|Choosing a player|Le choix du joueur"
+    "loading|The city loading|Le chargement de la cité"
+    "energy|The zarudiz power plant|La centrale zarudiz"
+    "power-trouble|The power plant in trouble|La centrale en difficulté"
+    "stock|Stock regulation|La régulation des réserves"
+    "hangar|The Rerava Vodudi hangar|Le hangar des Rerava Vodudi"
+    "research|Upgrades|Les améliorations"
+    "selfdestruct|The self-destruct|L'autodestruction"
+    "countdown|The countdown|Le compte à rebours")
 set(OVS_METAINFO_SCREENSHOTS)
 if(OVS_SCREENSHOT_URL)
     set(type " type=\"default\"")
@@ -103,11 +103,14 @@ if(OVS_SCREENSHOT_URL)
         string(REPLACE "|" ";" entry "${entry}")
         list(GET entry 0 file)
         list(GET entry 1 caption)
+        list(GET entry 2 caption_fr)
         string(REPLACE "'" "&apos;" caption "${caption}")
+        string(REPLACE "'" "&apos;" caption_fr "${caption_fr}")
         string(APPEND OVS_METAINFO_SCREENSHOTS
                "    <screenshot${type}>\n"
                "      <image>${OVS_SCREENSHOT_URL}/${file}.png</image>\n"
                "      <caption>${caption}</caption>\n"
+               "      <caption xml:lang=\"fr\">${caption_fr}</caption>\n"
                "    </screenshot>\n")
         set(type)
     endforeach()
@@ -173,20 +176,21 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL game data)
-set(description_text "Orbalune Velmoris Simulation : vous commandez la base d'une cité sur un
-océan sans rivage. Composez les glyphes de l'Orbalune, tenez l'énergie de
-la cité, menez ses recherches, surveillez ses réserves et son hangar.
-Jeu en français.")
+# Debian's descriptions are in English; its translation project brings the others.
+set(description_text "Orbalune Velmoris Simulation: you command the base of a city set on a
+shoreless ocean. Dial the glyphs of the Orbalune, keep the city's power in
+balance, lead its research, and watch over its stores and its hangar.
+The game speaks English and French.")
 
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME ovs)
-set(CPACK_COMPONENT_GAME_DESCRIPTION "jeu de gestion d'une cité sur un monde océan\n${description_text}")
+set(CPACK_COMPONENT_GAME_DESCRIPTION "management game of a city on an ocean world\n${description_text}")
 set(CPACK_DEBIAN_DATA_PACKAGE_NAME ovs-data)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_DATA_PACKAGE_SECTION games)
-set(CPACK_COMPONENT_DATA_DESCRIPTION "données du jeu OVS
+set(CPACK_COMPONENT_DATA_DESCRIPTION "data of the OVS game
 ${description_text}
 .
-Ce paquet contient les images, les sons, les vidéos et les mondes du jeu.")
+This package holds the game's pictures, sounds, videos and worlds.")
 
 # The libraries come from what the game links (the library scan), which asks only for the public
 # interface of Qt: the private call the game makes to scale its screens is looked up while it runs
@@ -208,11 +212,13 @@ set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "${game_recommends}")
 # The fonts the game's screens use, linked from share/ovs/Fonts.
 set(CPACK_DEBIAN_DATA_PACKAGE_DEPENDS "fonts-jura, fonts-dseg, fonts-liberation, fonts-dejavu-core")
 
-# What a Debian package carries beside the game: its manual page, copyright, history and, where it
-# needs them, the notes for lintian (data/desktop/lintian/<package>).
+# What a Debian package carries beside the game: its manual page (in English, with its French
+# translation), copyright, history and, where it needs them, the notes for lintian
+# (data/desktop/lintian/<package>).
 configure_file(${PROJECT_SOURCE_DIR}/data/desktop/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/data/desktop/ovs.6 ${CMAKE_BINARY_DIR}/debian/ovs.6 COPYONLY)
-foreach(file changelog ovs.6)
+configure_file(${PROJECT_SOURCE_DIR}/data/desktop/ovs.fr.6 ${CMAKE_BINARY_DIR}/debian/fr/ovs.6 COPYONLY)
+foreach(file changelog ovs.6 fr/ovs.6)
     file(ARCHIVE_CREATE OUTPUT ${CMAKE_BINARY_DIR}/debian/${file}.gz PATHS ${CMAKE_BINARY_DIR}/debian/${file}
          FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
 endforeach()
@@ -229,4 +235,5 @@ foreach(component game data)
     endif()
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/debian/ovs.6.gz DESTINATION share/man/man6 COMPONENT game)
+install(FILES ${CMAKE_BINARY_DIR}/debian/fr/ovs.6.gz DESTINATION share/man/fr/man6 COMPONENT game)
 include(CPack)

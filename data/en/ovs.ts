@@ -7,6 +7,10 @@
         <source>ovs : %1</source>
         <translation>ovs: %1</translation>
     </message>
+    <message>
+        <source>OVS déjà lancé</source>
+        <translation>OVS already running</translation>
+    </message>
 </context>
 <context>
     <name>ovs::Amelio</name>
@@ -301,6 +305,26 @@ The manual: man ovs.
         <source>Suppression impossible pour le moment !</source>
         <translation>Players cannot be deleted yet!</translation>
     </message>
+    <message>
+        <source> Elle n&apos;est enregistrée ni en Windows-1252 ni en UTF-8 (peut-être en UTF-16, par un éditeur de texte) : le jeu ne la lit pas et ne la modifie pas. Enregistrez-la à nouveau dans l&apos;un de ces deux codages.</source>
+        <translation> It is saved neither in Windows-1252 nor in UTF-8 (perhaps in UTF-16, by a text editor): the game neither reads nor changes it. Save it again in one of those two encodings.</translation>
+    </message>
+    <message>
+        <source>La liste des joueurs (Save\ListPlayer.ovspl) est endommagée.</source>
+        <translation>The list of players (Save\ListPlayer.ovspl) is damaged.</translation>
+    </message>
+    <message>
+        <source>Fichier endommagé</source>
+        <translation>Damaged file</translation>
+    </message>
+    <message>
+        <source>La configuration du jeu (Config\OVS.ovss) est endommagée.</source>
+        <translation>The game&apos;s settings (Config\OVS.ovss) are damaged.</translation>
+    </message>
+    <message>
+        <source> D&apos;ici là, le jeu prend ses réglages par défaut.</source>
+        <translation> Until then, the game uses its default settings.</translation>
+    </message>
 </context>
 <context>
     <name>ovs::FrmVideo</name>
@@ -452,6 +476,21 @@ The manual: man ovs.
         <source>Vérifiez que vous pouvez écrire dans le dossier qui doit le contenir</source>
         <translation>Check that you can write to the folder that should hold it</translation>
     </message>
+    <message>
+        <source>Le nom du dossier « %1 » n&apos;est pas écrit en UTF-8 : OVS ne peut pas y retrouver ses fichiers.</source>
+        <translation>The name of the folder “%1” is not written in UTF-8: OVS cannot find its files there.</translation>
+    </message>
+    <message>
+        <source>Donnez-lui, ainsi qu&apos;aux dossiers qui le contiennent, un nom en UTF-8 (ou déplacez le jeu dans un tel dossier)</source>
+        <translation>Give it and the folders that contain it names in UTF-8 (or move the game to such a folder)</translation>
+    </message>
+</context>
+<context>
+    <name>ovs::InstanceLock</name>
+    <message>
+        <source>OVS est déjà lancé sur ce dossier de jeu (%1). Revenez à la fenêtre du jeu ouvert : deux parties à la fois mêleraient leurs sauvegardes.</source>
+        <translation>OVS is already running on this game folder (%1). Go back to the open game&apos;s window: two games at once would mix up their saves.</translation>
+    </message>
 </context>
 <context>
     <name>ovs::JumperPanel</name>
@@ -542,6 +581,22 @@ The manual: man ovs.
         <source>Error : Module Load</source>
         <translation>Module loading error</translation>
     </message>
+    <message>
+        <source>Son dossier de sauvegardes (Save\%1) est un lien vers un dossier hors du jeu : le jeu n&apos;y lit et n&apos;y écrit rien.</source>
+        <translation>Its save folder (Save\%1) is a link to a folder outside the game: the game neither reads nor writes anything there.</translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être sauvegardée : le disque est peut-être plein, ou le dossier du jeu protégé en écriture. Les sauvegardes précédentes de « %1 » sont gardées telles quelles.
+
+Si vous quittez quand même, ce qui s&apos;est passé depuis la dernière sauvegarde sera perdu. Vous pouvez aussi revenir au jeu, libérer de la place, puis quitter à nouveau.</source>
+        <translation>The game could not be saved: the disk may be full, or the game folder write-protected. The previous saves of “%1” are kept as they were.
+
+If you quit anyway, what happened since the last save will be lost. You can also go back to the game, free some space, then quit again.</translation>
+    </message>
+    <message>
+        <source>Échec de la sauvegarde</source>
+        <translation>Saving failed</translation>
+    </message>
 </context>
 <context>
     <name>ovs::PowerLogic</name>
@@ -587,6 +642,17 @@ The manual: man ovs.
     <message>
         <source>Energie Demandé :</source>
         <translation>Energy demand:</translation>
+    </message>
+</context>
+<context>
+    <name>ovs::QtDialogs</name>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>Quit anyway</translation>
+    </message>
+    <message>
+        <source>Revenir au jeu</source>
+        <translation>Back to the game</translation>
     </message>
 </context>
 <context>
@@ -648,6 +714,14 @@ The manual: man ovs.
     <message>
         <source>Error load player</source>
         <translation>Error loading player</translation>
+    </message>
+    <message>
+        <source>Le joueur « %1 », plus haut dans la liste, porte déjà ce nom aux majuscules ou aux accents près : les deux partageraient les mêmes sauvegardes.</source>
+        <translation>The player “%1”, higher up in the list, already has this name but for capitals or accents: the two would share the same saves.</translation>
+    </message>
+    <message>
+        <source>Le nom du joueur ne peut contenir ni espace insécable, ni trait d&apos;union conditionnel, ni aucun autre caractère invisible.</source>
+        <translation>The player&apos;s name cannot contain a non-breaking space, a soft hyphen or any other invisible character.</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,9 @@
 #include "media/MediaBackend.h"
 #include "media/QtSoundDevice.h"
 #include "media/QtVideoPlayer.h"
+#include "runtime/HomelessCaches.h"
 #include "runtime/InstalledGame.h"
+#include "runtime/InstanceLock.h"
 #include "runtime/Paths.h"
 #include "runtime/QtDialogs.h"
 #include "runtime/QtProgram.h"
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
     terminal.reset();
     // The multimedia layer reads its settings from the environment once, when it starts: set them
     // before anything starts it, and before any thread exists that could read the environment.
+    ovs::KeepCachesInTemporaryFolder();
     ovs::PrepareMediaBackend();
     QApplication app(argc, argv);
     displayStart.reset();
@@ -130,6 +133,15 @@ int main(int argc, char** argv) {
 
     std::optional<ovs::ScriptRunner> runner;
     if (script) runner.emplace(std::move(*script), startFolder, options.virtualClock);
+
+    // One copy at a time on a game folder, told before anything of it is read.
+    ovs::InstanceLock instanceLock;
+    if (const std::optional<QString> running = instanceLock.Acquire(ovs::ProgramFolder())) {
+        std::fprintf(stderr, "%s\n", running->toUtf8().constData());
+        ovs::MsgBox(*running, ovs::MsgIcon::Information,
+                    QCoreApplication::translate("main", "OVS déjà lancé"));
+        return 1;
+    }
 
     ovs::FrmLoadPlayer roster;
     if (QScreen* screen = QGuiApplication::primaryScreen()) roster.setGeometry(screen->geometry());

@@ -2,6 +2,7 @@
 
 #include "media/MediaBackend.h"
 #include "media/TerminalChatter.h"
+#include "media/VideoFrameImage.h"
 
 #include <QAudioOutput>
 #include <QImage>
@@ -24,7 +25,7 @@ public:
     explicit VideoView(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         connect(&sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            picture_ = frame.toImage();
+            picture_ = VideoFrameImage(frame);
             update();
         });
     }

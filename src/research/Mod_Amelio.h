@@ -3,6 +3,8 @@
 // Mod_Amelio: the upgrade table ("Améliorations"), its two files, and the research rules. Other
 // parts of the game ask it one question, IsAmelioDone(code); the research panel drives the rest.
 
+#include "runtime/PlayerSaves.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -133,6 +135,9 @@ bool AmelioCatalogueMissing();
 // catalogue, whose result is returned. False, with no message, when the player's folder is missing
 // or the save exists but cannot be read.
 bool LoadAmelioSave(const QString& playerName);
+// The player's amelio.ovssp as the table would be saved, for the player's saves to write; nothing
+// for an empty table or one too large for the file.
+std::optional<PlayerSaves::File> AmelioSave();
 // Writes the table into the player's save (making the folder), atomically, over the old file's
 // content: bytes it does not write are kept and the file never gets shorter. False on failure, the
 // old file then untouched.

@@ -3,11 +3,16 @@
 #include "runtime/Files.h"
 #include "runtime/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <QCoreApplication>
+#include <algorithm>
+#include <climits>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 
 namespace ovs {
 
@@ -28,16 +33,17 @@ constexpr qint64 MaxInstalledFileBytes = 64 * 1024 * 1024;
 
 // The one message for the player: what went wrong, why it matters, what to do.
 QString failure(const QString& reason, const QString& remedy) {
-    return reason +
-           QStringLiteral("\n\n") +
-           QCoreApplication::translate(
-               "ovs::InstalledGame",
-               "OVS garde dans ce dossier vos réglages, vos joueurs et leurs sauvegardes. %1, puis relancez le jeu.")
+    return reason + QStringLiteral("\n\n") +
+           QCoreApplication::translate("ovs::InstalledGame",
+                                       "OVS garde dans ce dossier vos réglages, vos joueurs et leurs "
+                                       "sauvegardes. %1, puis relancez le jeu.")
                .arg(remedy);
 }
 
 QString cannotWrite(const QString& path) {
-    return failure(QCoreApplication::translate("ovs::InstalledGame", "OVS ne peut pas écrire dans son dossier de jeu « %1 ».").arg(path),
+    return failure(QCoreApplication::translate("ovs::InstalledGame",
+                                               "OVS ne peut pas écrire dans son dossier de jeu « %1 ».")
+                       .arg(path),
                    QCoreApplication::translate("ovs::InstalledGame", "Rendez-le accessible en écriture"));
 }
 
@@ -45,14 +51,18 @@ QString cannotWrite(const QString& path) {
 std::optional<QString> usableFolder(const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && !info.isDir())
-        return failure(
-            QCoreApplication::translate("ovs::InstalledGame", "Le dossier de jeu « %1 » ne peut pas être créé : un fichier porte déjà ce nom.")
-                .arg(path),
-            QCoreApplication::translate("ovs::InstalledGame", "Déplacez ou renommez ce fichier"));
+        return failure(QCoreApplication::translate(
+                           "ovs::InstalledGame",
+                           "Le dossier de jeu « %1 » ne peut pas être créé : un fichier porte déjà ce nom.")
+                           .arg(path),
+                       QCoreApplication::translate("ovs::InstalledGame", "Déplacez ou renommez ce fichier"));
     if (!QDir().mkpath(path))
-        return failure(
-            QCoreApplication::translate("ovs::InstalledGame", "Le dossier de jeu « %1 » ne peut pas être créé.").arg(path),
-            QCoreApplication::translate("ovs::InstalledGame", "Vérifiez que vous pouvez écrire dans le dossier qui doit le contenir"));
+        return failure(QCoreApplication::translate("ovs::InstalledGame",
+                                                   "Le dossier de jeu « %1 » ne peut pas être créé.")
+                           .arg(path),
+                       QCoreApplication::translate(
+                           "ovs::InstalledGame",
+                           "Vérifiez que vous pouvez écrire dans le dossier qui doit le contenir"));
     QTemporaryFile probe(path + QStringLiteral("/.ovs-XXXXXX"));
     if (!probe.open()) return cannotWrite(path);
     return std::nullopt;
@@ -87,11 +97,53 @@ QString InstalledDataBeside(const QString& executableFolder) {
     return QFileInfo(data).isDir() ? data : QString();
 }
 
+namespace {
+
+// The home of the account: HOME, or the password database's when HOME is unset (never the root of
+// the file system, where Qt would put it).
+QByteArray homeFolder() {
+    QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty()) return home;
+    std::vector<char> buffer(16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        home = found->pw_dir;
+    return home;
+}
+
+// The player's game folder as the file system names it.
+QByteArray playerGameFolder() {
+    QByteArray base = qgetenv("XDG_DATA_HOME");
+    if (base.isEmpty() || !base.startsWith('/')) base = homeFolder() + "/.local/share";
+    return QFile::encodeName(QDir::cleanPath(QFile::decodeName(base + "/ovs")));
+}
+
+// The folder of the running executable, as the file system names it.
+QByteArray executableFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof path)) return {};
+    const QByteArray executable(path, length);
+    return executable.left(std::max<qsizetype>(executable.lastIndexOf('/'), 1));
+}
+
+} // namespace
+
 QString PlayerGameFolder() {
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return QDir::cleanPath(base + QStringLiteral("/ovs"));
+    return QFile::decodeName(playerGameFolder());
+}
+
+std::optional<QString> FolderNameProblem(const QByteArray& folder) {
+    if (QByteArrayView(folder).isValidUtf8()) return std::nullopt;
+    return failure(
+        QCoreApplication::translate("ovs::InstalledGame",
+                                    "Le nom du dossier « %1 » n'est pas écrit en UTF-8 : OVS ne peut pas y "
+                                    "retrouver ses fichiers.")
+            .arg(QString::fromUtf8(folder)),
+        QCoreApplication::translate(
+            "ovs::InstalledGame", "Donnez-lui, ainsi qu'aux dossiers qui le contiennent, un nom en UTF-8 (ou "
+                                  "déplacez le jeu dans un tel dossier)"));
 }
 
 std::optional<QString> PrepareGameFolder(const QString& folder, const QString& installedData) {
@@ -105,8 +157,10 @@ std::optional<QString> PrepareGameFolder(const QString& folder, const QString& i
 }
 
 std::optional<QString> UseInstalledLayout(const QString& executableFolder) {
+    if (auto problem = FolderNameProblem(ovs::executableFolder())) return problem;
     const QString installedData = InstalledDataBeside(executableFolder);
     if (installedData.isEmpty()) return std::nullopt;
+    if (auto problem = FolderNameProblem(playerGameFolder())) return problem;
     const QString folder = PlayerGameFolder();
     if (auto problem = PrepareGameFolder(folder, installedData)) return problem;
     SetProgramFolder(folder);

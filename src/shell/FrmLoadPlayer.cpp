@@ -7,6 +7,7 @@
 #include "runtime/Module_Ini.h"
 #include "runtime/Paths.h"
 #include "runtime/Program.h"
+#include "runtime/Translation.h"
 #include "runtime/mod_dodo.h"
 #include "shell/GameSettings.h"
 #include "shell/Leftovers.h"
@@ -21,9 +22,9 @@
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/PictureBox.h"
-#include "runtime/Translation.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -87,6 +88,27 @@ QCheckBox:hover { color: #aef4ff; }
 QLabel#Picture1 { background: rgba(0, 20, 32, 230); color: #bff6ff; border: 1px solid #46d3ef; }
 QLabel#LblLangue { color: white; }
 )";
+
+// A roster or settings file that an editor saved in another encoding: the game neither reads nor
+// writes it, and says which file to save again.
+void reportForeignFiles() {
+    const QString fix = QCoreApplication::translate(
+        "ovs::FrmLoadPlayer", " Elle n'est enregistrée ni en Windows-1252 ni en UTF-8 (peut-être en UTF-16, "
+                              "par un éditeur de texte) : le jeu ne la lit pas et ne la modifie pas. "
+                              "Enregistrez-la à nouveau dans l'un de ces deux codages.");
+    if (IniFileForeign(Roster::RosterFile()))
+        MsgBox(QCoreApplication::translate("ovs::FrmLoadPlayer",
+                                           "La liste des joueurs (Save\\ListPlayer.ovspl) est endommagée.") +
+                   fix,
+               MsgIcon::Warning, QCoreApplication::translate("ovs::FrmLoadPlayer", "Fichier endommagé"));
+    if (IniFileForeign(configFile()))
+        MsgBox(QCoreApplication::translate("ovs::FrmLoadPlayer",
+                                           "La configuration du jeu (Config\\OVS.ovss) est endommagée.") +
+                   fix +
+                   QCoreApplication::translate("ovs::FrmLoadPlayer",
+                                               " D'ici là, le jeu prend ses réglages par défaut."),
+               MsgIcon::Warning, QCoreApplication::translate("ovs::FrmLoadPlayer", "Fichier endommagé"));
+}
 
 } // namespace
 
@@ -250,10 +272,15 @@ void FrmLoadPlayer::showTexts() {
 }
 
 void FrmLoadPlayer::showNameProblems() {
-    // A name no player may have (a hand-edited roster) shows, dimmed, and says why it cannot play.
+    // A name no player may have (a hand-edited roster, a twin of a name above it) shows, dimmed, and
+    // says why it cannot play.
+    QStringList names;
+    for (int row = 0; row < LstPlayer->count(); ++row)
+        names << LstPlayer->item(row)->text();
+    const std::vector<std::optional<QString>> problems = Roster::PlayProblems(names);
     for (int row = 0; row < LstPlayer->count(); ++row) {
-        QListWidgetItem* item = LstPlayer->item(row);
-        if (const std::optional<QString> problem = Roster::FormProblem(item->text())) {
+        if (const std::optional<QString>& problem = problems[static_cast<std::size_t>(row)]) {
+            QListWidgetItem* item = LstPlayer->item(row);
             item->setToolTip(*problem);
             item->setForeground(QColor(110, 140, 150));
         }
@@ -331,6 +358,7 @@ void FrmLoadPlayer::Form_Load() {
     RemoveLeftoverTemporaries();
     FinishInterruptedCreation();
 
+    reportForeignFiles();
     LstPlayer->clear();
     LstPlayer->addItems(Roster::Names());
     showNameProblems();
@@ -383,8 +411,7 @@ void FrmLoadPlayer::OVSLunch_Click() {
 void FrmLoadPlayer::DelPlayer_Click() {
     if (!requireSelection()) return;
     if (MsgBox(tr("Supprimer le joueur de cette liste ne permet plus de le relancer !"), MsgIcon::Warning,
-               tr("Suppression joueur !"),
-               MsgButtons::OkCancel) != MsgResult::Ok)
+               tr("Suppression joueur !"), MsgButtons::OkCancel) != MsgResult::Ok)
         return;
     MsgBox(tr("Suppression impossible pour le moment !"));
 }

@@ -41,12 +41,9 @@ TEST(CommandLine, ReadsTheGamesOptionsAndRefusesAnythingElse) {
     EXPECT_TRUE(ReadCommandLine({"ovs", "--bogus"}).error.contains("--bogus"));
 }
 
-// The usage and the manual page name the same options: one added to the game and forgotten in
-// the manual shows here.
-TEST(CommandLine, TheManualPageDocumentsEveryOptionOfTheUsage) {
-    QFile manual(QStringLiteral(OVS_TESTS_DIR "/../data/desktop/ovs.6"));
-    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
-    const QString page = QString::fromUtf8(manual.readAll()).remove(QLatin1Char('\\'));
+// The usage and the manual pages (English and French) name the same options: one added to the game
+// and forgotten in a manual shows here.
+TEST(CommandLine, TheManualPagesDocumentEveryOptionOfTheUsage) {
     QStringList options;
     QRegularExpressionMatchIterator it =
         QRegularExpression("(?<![\\w-])-(-[a-z-]+|h)\\b").globalMatch(UsageText());
@@ -54,8 +51,13 @@ TEST(CommandLine, TheManualPageDocumentsEveryOptionOfTheUsage) {
         options << it.next().captured(0);
     options.removeDuplicates();
     EXPECT_EQ(options, QStringList({"--script", "--virtual-clock", "--help", "--version", "-h"}));
-    for (const QString& option : options)
-        EXPECT_TRUE(page.contains(option)) << option.toStdString();
+    for (const char* name : {"ovs.6", "ovs.fr.6"}) {
+        QFile manual(QStringLiteral(OVS_TESTS_DIR "/../data/desktop/") + QLatin1String(name));
+        ASSERT_TRUE(manual.open(QIODevice::ReadOnly)) << name;
+        const QString page = QString::fromUtf8(manual.readAll()).remove(QLatin1Char('\\'));
+        for (const QString& option : options)
+            EXPECT_TRUE(page.contains(option)) << name << ": " << option.toStdString();
+    }
     EXPECT_TRUE(VersionText().startsWith("ovs 1.0."));
 }
 

@@ -148,7 +148,14 @@ bool generatePlanets(const datagen::Context& context) {
         planets.push_back(*planet);
         return true;
     });
-    if (!read || !writeEnglishNames(context, codes)) return false;
+    if (!read) return false;
+
+    // The game's writers write inside the game folder only.
+    ovs::SetProgramFolder(context.game.absolutePath());
+    if (!writeEnglishNames(context, codes)) {
+        ovs::SetProgramFolder({});
+        return false;
+    }
 
     // The folder holds exactly the planets of the source: files of planets since removed go too.
     QDir folder(context.game.filePath(QStringLiteral("Planet")));
@@ -157,7 +164,6 @@ bool generatePlanets(const datagen::Context& context) {
          folder.entryList({QStringLiteral("*.ovsp"), QStringLiteral("*.tmp")}, QDir::Files))
         folder.remove(old);
 
-    ovs::SetProgramFolder(context.game.absolutePath());
     bool ok = true;
     for (const Planet& planet : planets)
         ok = writePlanet(planet) && ok;
