@@ -13,6 +13,7 @@
 #include "engine/GateD2D.h"
 #include "engine/KeyBoardControl.h"
 #include "gate/GateRoom.h"
+#include "gate/GateSoftwareView.h"
 #include "runtime/Seam.h"
 #include "runtime/Timer.h"
 #include "runtime/mod_dodo.h"
@@ -30,10 +31,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QLabel>
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
+#include <QTimer>
 #include <QWindow>
+#include <array>
 #include <benchmark/benchmark.h>
 
 namespace ovs {
@@ -100,31 +100,14 @@ void measureIdle(benchmark::State& state, const std::function<int()>& gateFrames
     state.counters["gate_frames_drawn"] = frames;
 }
 
-// The floor: a window of the game's size with an OpenGL widget of the gate view's size, drawn once,
-// and a label repainted at the message line's pace.
-class StillGl : public QOpenGLWidget, protected QOpenGLFunctions {
-protected:
-    void initializeGL() override { initializeOpenGLFunctions(); }
-    void paintGL() override {
-        glClearColor(0.1f, 0.3f, 0.4f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-};
-
+// The floor: a bare window of the game's size and three 10 ms timers that do nothing.
 void ScaledIdleFloor(benchmark::State& state) {
     ScaledBench bench(state);
     if (!OpenGLAvailable()) return;
     SceneForm window(QStringLiteral("floor"));
-    auto* gl = new StillGl;
-    gl->setParent(window.Scene());
-    gl->setGeometry(20, 60, GateD2D::Size, 277);
-    auto* label = new QLabel(window.Scene());
-    label->setGeometry(662, 614, 350, 34);
-    Timer line;
-    int n = 0;
-    QObject::connect(&line, &Timer::tick, label, [&] { label->setText(QString::number(++n)); });
-    line.setInterval(CtrlMsgBox::TickMs);
-    line.setEnabled(true);
+    std::array<QTimer, 3> timers;
+    for (QTimer& timer : timers)
+        timer.start(10);
     window.showScene(bench.fullScreen());
     waitExposed(window);
     measureIdle(state);
@@ -169,6 +152,44 @@ void ScaledIdleGatePanel(benchmark::State& state) {
     measureIdle(state, [&] { return idle.gateFrames(); });
 }
 BENCHMARK(ScaledIdleGatePanel)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The software view on the gate panel: CPU while the ring spins through a whole dial (the seven
+// chevrons' locks, about 5 s) and while the wormhole it opens runs (3 s), as shares of one core.
+// Full screen should cost at most 1.5 times the window of the same run.
+void ScaledSoftwareGate(benchmark::State& state) {
+    ScaledBench bench(state);
+    if (!OpenGLAvailable()) return;
+    frmDemo game;
+    game.KBC->setSurveillance(true);
+    game.Gate->UseSoftwareView();
+    AcceleratedGateRunning = true;
+    game.ShowPanel(game.PicGate);
+    game.showScene(bench.fullScreen());
+    waitExposed(game);
+    GateDevice& gate = game.Gate->GATE;
+    const auto share = [](double cpu, qint64 start) {
+        return 100 * (bench::ProcessCpuSeconds() - cpu) / (double(GetTickCount() - start) / 1000.0);
+    };
+    for (auto _ : state) {
+        double cpu = bench::ProcessCpuSeconds();
+        qint64 start = GetTickCount();
+        int frames = game.Gate->GateView->Compositions();
+        for (const int chevron : GateScene::OverlayChevrons)
+            gate.Starting(chevron);
+        state.counters["dial_core_percent"] = share(cpu, start);
+        state.counters["dial_frames"] = game.Gate->GateView->Compositions() - frames;
+        cpu = bench::ProcessCpuSeconds();
+        start = GetTickCount();
+        frames = game.Gate->GateView->Compositions();
+        gate.Opening();
+        Pause(3000);
+        state.counters["wormhole_core_percent"] = share(cpu, start);
+        state.counters["wormhole_frames"] = game.Gate->GateView->Compositions() - frames;
+        gate.Closing();
+    }
+    AcceleratedGateRunning = false;
+}
+BENCHMARK(ScaledSoftwareGate)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Everything lit (37 glyphs, 9 chevrons, the water, the shield) drawn and read back at the view's
 // size on the scaled screen (790 x 779 pixels for 2880 x 2160): at least 60 a second.
