@@ -17,7 +17,8 @@ QString GameFolder() {
 
 GameCopy::GameCopy() {
     const QDir game(GameFolder());
-    const QString executable = game.filePath(QStringLiteral("ovs"));
+    // OVS_BENCH_GAME names another build's executable, to set two builds side by side.
+    const QString executable = qEnvironmentVariable("OVS_BENCH_GAME", game.filePath(QStringLiteral("ovs")));
     if (!dir_.isValid() || !QFile::exists(executable)) return;
     // A hard link keeps the executable's own folder here (the game's folder is its executable's).
     if (::link(QFile::encodeName(executable).constData(),
