@@ -93,7 +93,8 @@ FrmLoadPlayer::FrmLoadPlayer(QWidget* parent) : QWidget(parent) {
     SetUpBlackForm(this, QStringLiteral("OVS:Selection du joueur"));
     setStyleSheet(QString::fromLatin1(StyleSheet));
     buildControls();
-    loadPictures();
+    // The panel and its pictures come with the first load: until then the screen is black.
+    PicMain->hide();
 }
 
 FrmLoadPlayer::~FrmLoadPlayer() = default;
@@ -237,6 +238,8 @@ void FrmLoadPlayer::Form_Load() {
         startupVideoPlayed_ = true;
         PlayVideo(ProgramFolder() + QStringLiteral("\\Movies\\logo.avi"), 13000);
     }
+    if (pMain.isNull()) loadPictures();
+    PicMain->show();
     Picture1->show();
 
     Label1->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
