@@ -318,6 +318,9 @@ void FrmLoadPlayer::OVSLunch_Click() {
     loading.Form_Load();
     game_ = loading.takeMainScreen();
     close();
+    // The screen is not shown again: its window, and the picture of it the window system kept,
+    // go now.
+    destroy();
 }
 
 void FrmLoadPlayer::DelPlayer_Click() {
