@@ -7,6 +7,7 @@
 // (ScaledIdleFloor) in the same run: a bare window of the same size with an OpenGL widget of the
 // gate view's size and a label repainted as often as the message line moves.
 #include "BenchFolder.h"
+#include "GameProcess.h"
 #include "LitGateFrames.h"
 #include "engine/BromEngineGL.h"
 #include "engine/BromSurface.h"
@@ -43,7 +44,7 @@ namespace {
 // device and the real screen scaling.
 class ScaledBench {
 public:
-    explicit ScaledBench(benchmark::State& state) {
+    ScaledBench(benchmark::State& state, bool fullScreen) {
         const QDir game(QStringLiteral(OVS_GAME_DIR));
         for (const QString& entry : game.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
             if (entry != u"Config" && entry != u"Save")
@@ -51,14 +52,17 @@ public:
         QDir().mkpath(folder_.path(QStringLiteral("Config")));
         if (!OpenGLAvailable())
             state.SkipWithError("no OpenGL here: run under xvfb-run with QT_QPA_PLATFORM=xcb");
-        fullScreen_ = state.range(0) != 0;
-        // SCALE=1 keeps the window at one screen pixel a scene pixel.
-        QFile config(folder_.path(QStringLiteral("Config/OVS.ovss")));
-        if (config.open(QIODevice::WriteOnly)) config.write(fullScreen_ ? "" : "[GENERAL]\r\nSCALE=1\r\n");
+        setFullScreen(fullScreen);
         state.SetLabel(fullScreen_ ? "full screen" : "1024x768 window");
     }
     ~ScaledBench() { Seam<SceneScaling>::get().SetFactor(1); }
     bool fullScreen() const { return fullScreen_; }
+    // The game's screens from now on full screen, or as a window at one screen pixel a scene pixel.
+    void setFullScreen(bool fullScreen) {
+        fullScreen_ = fullScreen;
+        QFile config(folder_.path(QStringLiteral("Config/OVS.ovss")));
+        if (config.open(QIODevice::WriteOnly)) config.write(fullScreen_ ? "" : "[GENERAL]\r\nSCALE=1\r\n");
+    }
 
     static SceneScaling& scaling() {
         static const std::unique_ptr<SceneScaling> real = MakeQtSceneScaling();
@@ -81,120 +85,170 @@ void waitExposed(QWidget& widget) {
 }
 
 // CPU used over two seconds of waiting, as a share of one core, with what else moved meanwhile.
-void measureIdle(benchmark::State& state, const std::function<int()>& gateFrames = {}) {
-    double share = 0;
+struct Idle {
+    double percent = 0;
     qint64 rescales = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        const double cpu = bench::ProcessCpuSeconds();
-        const qint64 start = GetTickCount();
-        const qint64 rescalesBefore = ShownPictureRescales();
-        const int framesBefore = gateFrames ? gateFrames() : 0;
-        Pause(2000);
-        share = (bench::ProcessCpuSeconds() - cpu) / (double(GetTickCount() - start) / 1000.0);
-        rescales = ShownPictureRescales() - rescalesBefore;
-        frames = gateFrames ? gateFrames() - framesBefore : 0;
-    }
-    state.counters["core_percent"] = share * 100;
-    state.counters["pictures_rescaled"] = double(rescales);
-    state.counters["gate_frames_drawn"] = frames;
+    int gateFrames = 0;
+};
+Idle measureIdle(const std::function<int()>& gateFrames = {}) {
+    const double cpu = bench::ProcessCpuSeconds();
+    const qint64 start = GetTickCount();
+    const qint64 rescalesBefore = ShownPictureRescales();
+    const int framesBefore = gateFrames ? gateFrames() : 0;
+    Pause(2000);
+    return {100 * (bench::ProcessCpuSeconds() - cpu) / (double(GetTickCount() - start) / 1000.0),
+            ShownPictureRescales() - rescalesBefore, gateFrames ? gateFrames() - framesBefore : 0};
 }
 
 // The floor: a bare window of the game's size and three 10 ms timers that do nothing.
-void ScaledIdleFloor(benchmark::State& state) {
-    ScaledBench bench(state);
-    if (!OpenGLAvailable()) return;
+Idle idleFloor(bool fullScreen) {
     SceneForm window(QStringLiteral("floor"));
     std::array<QTimer, 3> timers;
     for (QTimer& timer : timers)
         timer.start(10);
-    window.showScene(bench.fullScreen());
+    window.showScene(fullScreen);
     waitExposed(window);
-    measureIdle(state);
+    return measureIdle();
 }
-BENCHMARK(ScaledIdleFloor)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The main screen as the loading leaves it, nothing touched: the keyboard watcher, the message line
-// crossing, the power plant's timers.
-struct IdleGame {
-    explicit IdleGame(bool fullScreen, bool gatePanel) {
-        game.KBC->setSurveillance(true);
-        game.DispLog(BannerText());
-        game.CtrlMsgBox->setText(BannerText() + QStringLiteral(" ").repeated(400)); // still crossing
-        if (gatePanel && game.Gate->StartAcceleratedView()) {
-            game.Gate->UseAcceleratedView(false);
-            AcceleratedGateRunning = true;
-        }
-        game.ShowPanel(gatePanel ? static_cast<QWidget*>(game.PicGate) : game.PicD3D);
-        game.showScene(fullScreen);
-        waitExposed(game);
+// crossing, the power plant's timers; on the research panel, or on the gate panel with the OpenGL
+// view running.
+Idle idleGame(bool fullScreen, bool gatePanel) {
+    frmDemo game;
+    game.KBC->setSurveillance(true);
+    game.DispLog(BannerText());
+    game.CtrlMsgBox->setText(BannerText() + QStringLiteral(" ").repeated(400)); // still crossing
+    if (gatePanel && game.Gate->StartAcceleratedView()) {
+        game.Gate->UseAcceleratedView(false);
+        AcceleratedGateRunning = true;
     }
-    ~IdleGame() { AcceleratedGateRunning = false; }
-    int gateFrames() const {
+    game.ShowPanel(gatePanel ? static_cast<QWidget*>(game.PicGate) : game.PicD3D);
+    game.showScene(fullScreen);
+    waitExposed(game);
+    const Idle idle = measureIdle([&game] {
         const BromSurface* surface = game.findChild<BromSurface*>();
         return surface ? surface->FramesRendered() : 0;
-    }
-    frmDemo game;
-};
-
-void ScaledIdleMainScreen(benchmark::State& state) {
-    ScaledBench bench(state);
-    if (!OpenGLAvailable()) return;
-    IdleGame idle(bench.fullScreen(), false);
-    measureIdle(state);
+    });
+    AcceleratedGateRunning = false;
+    return idle;
 }
-BENCHMARK(ScaledIdleMainScreen)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void ScaledIdleGatePanel(benchmark::State& state) {
-    ScaledBench bench(state);
+// Rounds of the floor, the main screen and the gate panel taken in turn (a busy moment of the
+// machine falls on all three alike): the smallest and the middle share of each, and the game's
+// against the floor's. Both should stay within 1.5 times the floor, rescale no picture and draw no
+// gate frame.
+void ScaledIdle(benchmark::State& state) {
+    constexpr int Rounds = 5;
+    ScaledBench bench(state, state.range(0) != 0);
     if (!OpenGLAvailable()) return;
-    IdleGame idle(bench.fullScreen(), true);
-    measureIdle(state, [&] { return idle.gateFrames(); });
+    std::vector<double> floor, mainScreen, gatePanel;
+    qint64 rescales = 0;
+    int frames = 0;
+    const std::function<void()> measures[] = {
+        [&] { floor.push_back(idleFloor(bench.fullScreen()).percent); },
+        [&] {
+            const Idle idle = idleGame(bench.fullScreen(), false);
+            mainScreen.push_back(idle.percent);
+            rescales += idle.rescales;
+        },
+        [&] {
+            const Idle idle = idleGame(bench.fullScreen(), true);
+            gatePanel.push_back(idle.percent);
+            rescales += idle.rescales;
+            frames += idle.gateFrames;
+        },
+    };
+    for (auto _ : state)
+        for (int round = 0; round < Rounds; ++round)
+            for (int k = 0; k < 3; ++k)
+                measures[(round + k) % 3]();
+    const bench::Spread f = bench::SpreadOf(floor);
+    const auto report = [&](const std::string& name, const std::vector<double>& shares) {
+        const bench::Spread s = bench::SpreadOf(shares);
+        state.counters[name + "_min"] = s.min;
+        state.counters[name + "_median"] = s.median;
+        state.counters[name + "_ratio_min"] = f.min > 0 ? s.min / f.min : 0;
+        state.counters[name + "_ratio_median"] = f.median > 0 ? s.median / f.median : 0;
+    };
+    state.counters["floor_min"] = f.min;
+    state.counters["floor_median"] = f.median;
+    report("main", mainScreen);
+    report("gate", gatePanel);
+    state.counters["pictures_rescaled"] = double(rescales);
+    state.counters["gate_frames_drawn"] = frames;
 }
-BENCHMARK(ScaledIdleGatePanel)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScaledIdle)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The software view on the gate panel: CPU while the ring spins through a whole dial (the seven
 // chevrons' locks, about 5 s) and while the wormhole it opens runs (3 s), as shares of one core.
-// Full screen should cost at most 1.5 times the window of the same run.
-void ScaledSoftwareGate(benchmark::State& state) {
-    ScaledBench bench(state);
-    if (!OpenGLAvailable()) return;
+struct SoftwareGate {
+    double dial = 0;
+    double wormhole = 0;
+};
+SoftwareGate softwareGate(bool fullScreen) {
     frmDemo game;
     game.KBC->setSurveillance(true);
     game.Gate->UseSoftwareView();
     AcceleratedGateRunning = true;
     game.ShowPanel(game.PicGate);
-    game.showScene(bench.fullScreen());
+    game.showScene(fullScreen);
     waitExposed(game);
     GateDevice& gate = game.Gate->GATE;
     const auto share = [](double cpu, qint64 start) {
         return 100 * (bench::ProcessCpuSeconds() - cpu) / (double(GetTickCount() - start) / 1000.0);
     };
-    for (auto _ : state) {
-        double cpu = bench::ProcessCpuSeconds();
-        qint64 start = GetTickCount();
-        int frames = game.Gate->GateView->Compositions();
-        for (const int chevron : GateScene::OverlayChevrons)
-            gate.Starting(chevron);
-        state.counters["dial_core_percent"] = share(cpu, start);
-        state.counters["dial_frames"] = game.Gate->GateView->Compositions() - frames;
-        cpu = bench::ProcessCpuSeconds();
-        start = GetTickCount();
-        frames = game.Gate->GateView->Compositions();
-        gate.Opening();
-        Pause(3000);
-        state.counters["wormhole_core_percent"] = share(cpu, start);
-        state.counters["wormhole_frames"] = game.Gate->GateView->Compositions() - frames;
-        gate.Closing();
-    }
+    SoftwareGate cost;
+    double cpu = bench::ProcessCpuSeconds();
+    qint64 start = GetTickCount();
+    for (const int chevron : GateScene::OverlayChevrons)
+        gate.Starting(chevron);
+    cost.dial = share(cpu, start);
+    cpu = bench::ProcessCpuSeconds();
+    start = GetTickCount();
+    gate.Opening();
+    Pause(3000);
+    cost.wormhole = share(cpu, start);
+    gate.Closing();
     AcceleratedGateRunning = false;
+    return cost;
 }
-BENCHMARK(ScaledSoftwareGate)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Rounds of the window and full screen taken in turn: the smallest and the middle share of each,
+// and full screen's against the window's, which should stay within 1.5.
+void ScaledSoftwareGate(benchmark::State& state) {
+    constexpr int Rounds = 3;
+    ScaledBench bench(state, false);
+    if (!OpenGLAvailable()) return;
+    std::vector<double> dial[2], wormhole[2];
+    for (auto _ : state)
+        for (int round = 0; round < 2 * Rounds; ++round) {
+            const int scale = (round + round / 2) % 2; // 0 1, 1 0, 0 1...
+            bench.setFullScreen(scale == 1);
+            const SoftwareGate cost = softwareGate(scale == 1);
+            dial[scale].push_back(cost.dial);
+            wormhole[scale].push_back(cost.wormhole);
+        }
+    const auto report = [&](const std::string& name, const std::vector<double>(&shares)[2]) {
+        const bench::Spread window = bench::SpreadOf(shares[0]);
+        const bench::Spread full = bench::SpreadOf(shares[1]);
+        state.counters[name + "_window_min"] = window.min;
+        state.counters[name + "_window_median"] = window.median;
+        state.counters[name + "_full_min"] = full.min;
+        state.counters[name + "_full_median"] = full.median;
+        state.counters[name + "_ratio_min"] = window.min > 0 ? full.min / window.min : 0;
+        state.counters[name + "_ratio_median"] = window.median > 0 ? full.median / window.median : 0;
+    };
+    report("dial", dial);
+    report("wormhole", wormhole);
+    state.SetLabel("window and full screen");
+}
+BENCHMARK(ScaledSoftwareGate)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Everything lit (37 glyphs, 9 chevrons, the water, the shield) drawn and read back at the view's
 // size on the scaled screen (790 x 779 pixels for 2880 x 2160): at least 60 a second.
 void ScaledGlGateFullyLitFrame(benchmark::State& state) {
-    ScaledBench bench(state);
+    ScaledBench bench(state, state.range(0) != 0);
     if (!OpenGLAvailable()) return;
     SceneForm window(QStringLiteral("gate"));
     GateD2D view(window.Scene());

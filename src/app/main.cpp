@@ -87,7 +87,8 @@ QIcon gameIcon() {
     QIcon icon;
     const QDir folder(ovs::GamePath(QStringLiteral("Interface\\Icon")));
     for (const int size : {16, 22, 24, 32, 48, 64})
-        if (const QString file = folder.filePath(QStringLiteral("%1x%1.png").arg(size)); QFileInfo::exists(file))
+        if (const QString file = folder.filePath(QStringLiteral("%1x%1.png").arg(size));
+            QFileInfo::exists(file))
             icon.addFile(file, QSize(size, size));
     return icon;
 }

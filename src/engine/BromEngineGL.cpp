@@ -176,10 +176,9 @@ const QRectF& OpenGLBromEngine::visiblePart(Texture& texture, const QRectF& sour
     for (const auto& [drawn, visible] : texture.visible)
         if (drawn == source) return visible;
     const QSize size = texture.size;
-    const QRect texels =
-        QRect(qRound(source.x() * size.width()), qRound(source.y() * size.height()),
-              qRound(source.width() * size.width()), qRound(source.height() * size.height()))
-            .intersected(QRect(QPoint(0, 0), size));
+    const QRect texels = QRect(qRound(source.x() * size.width()), qRound(source.y() * size.height()),
+                               qRound(source.width() * size.width()), qRound(source.height() * size.height()))
+                             .intersected(QRect(QPoint(0, 0), size));
     int left = texels.right() + 1, right = texels.left() - 1, top = texels.bottom() + 1,
         bottom = texels.top() - 1;
     for (int y = texels.top(); y <= texels.bottom(); ++y) {

@@ -34,7 +34,8 @@ QString framePath(const char* name) {
 }
 
 QPixmap loadFrame(const char* name, const QColor& switchColour) {
-    return GamePicture(framePath(name), VideoLayout::Frame, [&switchColour] { return plainFrame(switchColour); });
+    return GamePicture(framePath(name), VideoLayout::Frame,
+                       [&switchColour] { return plainFrame(switchColour); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "media/MediaBackend.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -56,6 +57,9 @@ void PrepareMediaBackend() {
     if (done) return;
     done = true;
     previousHandler = qInstallMessageHandler(withoutSoundServerChatter);
+    // The video's frames become pictures on the processor: otherwise the first one starts an OpenGL
+    // device (on a machine without a graphics card, the driver and its compiler) for the whole game.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     if (qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK")) return; // the player knows better
     QStringList ruledOut;
     if (!soundServerReachable()) ruledOut << QStringLiteral("pulsesink:NONE");

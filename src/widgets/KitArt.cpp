@@ -48,7 +48,8 @@ void ReadPicturesAhead(const QStringList& windowsPaths) {
         const QString path = GamePath(windowsPath);
         const QFileInfo file(path);
         QPixmap cached;
-        if (readAhead().count(path) || !file.exists() || QPixmapCache::find(pictureKey(windowsPath, file), &cached))
+        if (readAhead().count(path) || !file.exists() ||
+            QPixmapCache::find(pictureKey(windowsPath, file), &cached))
             continue;
         readAhead().emplace(path, std::async(std::launch::async, [path] { return ReadPicture(path); }));
     }

@@ -1,10 +1,14 @@
 #include "widgets/ShownPicture.h"
 
 #include <QCache>
+#include <QEvent>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace ovs {
 
@@ -19,14 +23,65 @@ size_t qHash(const Shown& key, size_t seed = 0) {
     return qHashMulti(seed, key.picture, key.device.width(), key.device.height());
 }
 
-// The scaled copies, by the picture they show and their size; the oldest go first. The main
-// screen's scene and its panels at 3840 x 2160 take about 120 MB.
-constexpr qsizetype KeptKilobytes = 320 * 1024;
-QCache<Shown, QPixmap>& kept() {
-    static QCache<Shown, QPixmap> cache(KeptKilobytes);
+// A scaled copy, and the window it was made for.
+struct Copy {
+    QPixmap pixmap;
+    const QWidget* window;
+};
+
+// Copies are kept for the small pictures only (buttons, lamps, gauges, frames of an animation),
+// which are drawn often and cost little to keep; a large one (a screen's background, a panel) is
+// scaled anew, smoothly, for the part of it that is drawn, so that a scaled screen holds no more
+// than the screen itself. The oldest copies go first, and a window's go when it closes.
+constexpr qsizetype KeptDevicePixels = 512 * 512;
+constexpr qsizetype KeptKilobytes = 16 * 1024;
+QCache<Shown, Copy>& kept() {
+    static QCache<Shown, Copy> cache(KeptKilobytes);
     return cache;
 }
 qint64 rescales = 0;
+
+void forgetWindow(const QWidget* window) {
+    const QList<Shown> keys = kept().keys();
+    for (const Shown& key : keys)
+        if (const Copy* copy = kept().object(key); copy && copy->window == window) kept().remove(key);
+}
+
+// Drops a window's copies when the program hides it (not when the desktop minimises it) or when it
+// goes.
+class WindowWatch : public QObject {
+public:
+    void watch(QWidget* window) {
+        if (watched_.contains(window)) return;
+        watched_.append(window);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const bool closed =
+            event->type() == QEvent::Destroy || (event->type() == QEvent::Hide && !event->spontaneous());
+        if (closed) {
+            forgetWindow(static_cast<QWidget*>(object));
+            watched_.removeAll(object);
+            object->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QObject>> watched_;
+};
+
+// The window a painter draws into, when it draws a widget.
+const QWidget* windowOf(const QPainter& painter) {
+    static WindowWatch watch;
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Widget) return nullptr;
+    QWidget* window = static_cast<QWidget*>(device)->window();
+    watch.watch(window);
+    return window;
+}
 
 qreal deviceRatio(const QPainter& painter) {
     const QPaintDevice* device = painter.device();
@@ -42,9 +97,10 @@ QSize devicePixels(QSizeF size, qreal dpr) {
     return QSize(qRound(size.width() * dpr), qRound(size.height() * dpr));
 }
 
-template <class Picture> const QPixmap* scaledCopy(const Picture& picture, QSize device, qreal dpr) {
+template <class Picture>
+const QPixmap* scaledCopy(const Picture& picture, QSize device, qreal dpr, const QWidget* window) {
     const Shown key{picture.cacheKey(), device};
-    if (const QPixmap* copy = kept().object(key)) return copy;
+    if (const Copy* copy = kept().object(key)) return &copy->pixmap;
     ++rescales;
     QPixmap scaled;
     if constexpr (std::is_same_v<Picture, QImage>)
@@ -52,10 +108,9 @@ template <class Picture> const QPixmap* scaledCopy(const Picture& picture, QSize
     else
         scaled = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(dpr);
-    auto* copy = new QPixmap(scaled);
     const qsizetype kilobytes = qsizetype(device.width()) * device.height() * 4 / 1024 + 1;
-    if (!kept().insert(key, copy, kilobytes)) return nullptr; // too big to keep: drawn scaled
-    return kept().object(key);
+    if (!kept().insert(key, new Copy{scaled, window}, kilobytes)) return nullptr; // drawn scaled
+    return &kept().object(key)->pixmap;
 }
 
 template <class Picture> void drawShown(QPainter& painter, const QRectF& target, const Picture& picture) {
@@ -69,10 +124,15 @@ template <class Picture> void drawShown(QPainter& painter, const QRectF& target,
             painter.drawPixmap(target.topLeft(), picture);
         return;
     }
-    if (const QPixmap* copy = drawsAsIs(painter) ? scaledCopy(picture, device, dpr) : nullptr) {
-        painter.drawPixmap(target.topLeft(), *copy);
-        return;
+    const bool small = qsizetype(device.width()) * device.height() <= KeptDevicePixels;
+    if (small && drawsAsIs(painter)) {
+        if (const QPixmap* copy = scaledCopy(picture, device, dpr, windowOf(painter))) {
+            painter.drawPixmap(target.topLeft(), *copy);
+            return;
+        }
     }
+    // Scaled as it is drawn: only the part inside the painter's clip (what is repainted) is worked.
+    ++rescales;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if constexpr (std::is_same_v<Picture, QImage>)
@@ -117,6 +177,10 @@ QPixmap SharpPicture(QSize size, qreal dpr, const std::function<void(QPainter&)>
 
 qint64 ShownPictureRescales() {
     return rescales;
+}
+
+qsizetype ShownPicturesKept() {
+    return kept().size();
 }
 
 void ForgetShownPictures() {

@@ -11,9 +11,11 @@ class QPainter;
 namespace ovs {
 
 // Pictures on a scaled screen. The game's pictures have one pixel a scene pixel; on a screen with
-// more device pixels than scene pixels each is scaled smoothly, once, to the device pixels it
-// covers, and that copy is kept while it is shown, so that nothing is rescaled while nothing
-// changes. At one device pixel a scene pixel the picture itself is drawn.
+// more device pixels than scene pixels each is scaled smoothly to the device pixels it covers. A
+// small picture is scaled once and the copy kept until its window closes, so that nothing is
+// rescaled while nothing changes; a large one is scaled as it is drawn, for the part repainted
+// only, so that a screen holds no scaled copy of its background. At one device pixel a scene pixel
+// the picture itself is drawn.
 
 // `picture` with its top left at `at`, at its own size in scene pixels.
 void DrawShown(QPainter& painter, QPointF at, const QPixmap& picture);
@@ -26,8 +28,10 @@ void DrawShown(QPainter& painter, const QRectF& target, const QImage& picture);
 // at the screen's resolution).
 QPixmap SharpPicture(QSize size, qreal dpr, const std::function<void(QPainter&)>& draw);
 
-// How many pictures have been scaled so far, and the scaled copies kept (for the benchmarks).
+// How many times pictures have been scaled so far (a copy made, or a picture drawn scaled), and the
+// scaled copies kept (for the benchmarks and the tests).
 qint64 ShownPictureRescales();
+qsizetype ShownPicturesKept();
 void ForgetShownPictures();
 
 } // namespace ovs
