@@ -6,6 +6,7 @@
 #include "runtime/mod_dodo.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -174,23 +175,37 @@ QRegion textArea(const QString& fps, const QString& message) {
     return area;
 }
 
-// The squares of `now` that differ from `before`, each grown by what smooth scaling takes from
-// around a pixel.
+// Whether a square of `columns` pixels by `rows` differs between two pictures of the same size.
+bool squareDiffers(const QImage& before, const QImage& now, int left, int top, int columns, int rows) {
+    const size_t bytes = size_t(4 * columns);
+    for (int y = top; y < top + rows; ++y)
+        if (std::memcmp(before.constScanLine(y) + 4 * left, now.constScanLine(y) + 4 * left, bytes) != 0)
+            return true;
+    return false;
+}
+
+// The squares of `now` that differ from `before`, each row of them in runs, grown by what smooth
+// scaling takes from around a pixel.
 QRegion changedSquares(const QImage& before, const QImage& now) {
     constexpr int Square = 8;
     constexpr int Reach = 2;
     QRegion changed;
     for (int top = 0; top < now.height(); top += Square) {
         const int rows = std::min(Square, now.height() - top);
-        for (int left = 0; left < now.width(); left += Square) {
-            const int columns = std::min(Square, now.width() - left);
-            bool same = true;
-            for (int y = top; same && y < top + rows; ++y)
-                same = std::memcmp(before.constScanLine(y) + 4 * left, now.constScanLine(y) + 4 * left,
-                                   size_t(4 * columns)) == 0;
-            if (!same)
-                changed += QRect(left - Reach, top - Reach, columns + 2 * Reach, rows + 2 * Reach)
+        // The whole row of squares first: most of the picture stays as it was.
+        if (!squareDiffers(before, now, 0, top, now.width(), rows)) continue;
+        int runStart = -1;
+        for (int left = 0; left <= now.width(); left += Square) {
+            const bool differs =
+                left < now.width() &&
+                squareDiffers(before, now, left, top, std::min(Square, now.width() - left), rows);
+            if (differs && runStart < 0) runStart = left;
+            if (!differs && runStart >= 0) {
+                const int right = std::min(left, now.width());
+                changed += QRect(runStart - Reach, top - Reach, right - runStart + 2 * Reach, rows + 2 * Reach)
                                .intersected(now.rect());
+                runStart = -1;
+            }
         }
     }
     return changed;
@@ -215,17 +230,22 @@ QRegion GateSoftwareView::scaleChanges(qreal dpr) {
         changed += textsNow + textArea(scaledTexts_.fps, scaledTexts_.message);
     else if (changed.intersects(textsNow))
         changed += textsNow;
-    scaledLayers_ = layers_.copy();
     scaledTexts_ = now;
-    if (changed.isEmpty()) return changed;
-
-    QPainter p(&shownPicture_);
-    p.setClipRegion(changed);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(0, 0, Size, Size), layers_);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    writeText(p, now);
+    if (!changed.isEmpty()) {
+        QPainter p(&shownPicture_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        // The whole picture scaled, a part at a time: only what is inside the part is worked.
+        for (const QRect& part : changed) {
+            p.setClipRect(part);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QRect(0, 0, Size, Size), layers_);
+        }
+        p.setClipRegion(changed);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        writeText(p, now);
+    }
+    // What the scaled picture shows; the other picture is laid again over at the next composition.
+    std::swap(scaledLayers_, layers_);
     return changed;
 }
 
@@ -246,7 +266,7 @@ void GateSoftwareView::paintEvent(QPaintEvent*) {
     if ((shownPicture_.isNull() ? 1 : shownPicture_.devicePixelRatio()) != dpr) pictureBehind_ = true;
     compose();
     QPainter p(this);
-    p.drawImage(0, 0, shownPicture_.isNull() ? picture_ : shownPicture_);
+    DrawPixelForPixel(p, QPointF(0, 0), shownPicture_.isNull() ? picture_ : shownPicture_);
 }
 
 } // namespace ovs

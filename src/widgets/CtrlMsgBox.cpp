@@ -65,7 +65,7 @@ void CtrlMsgBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     if (!label_.isNull() && label_.devicePixelRatio() != devicePixelRatioF()) drawLabel();
-    if (scroll_.visible() && !label_.isNull()) p.drawPixmap(Px(scroll_.left()), 0, label_);
+    if (scroll_.visible() && !label_.isNull()) DrawPixelForPixel(p, QPointF(Px(scroll_.left()), 0), label_);
 }
 
 } // namespace ovs

@@ -25,7 +25,7 @@ size_t qHash(const Shown& key, size_t seed = 0) {
 
 // A scaled copy, and the window it was made for.
 struct Copy {
-    QPixmap pixmap;
+    QImage picture;
     const QWidget* window;
 };
 
@@ -98,19 +98,19 @@ QSize devicePixels(QSizeF size, qreal dpr) {
 }
 
 template <class Picture>
-const QPixmap* scaledCopy(const Picture& picture, QSize device, qreal dpr, const QWidget* window) {
+const QImage* scaledCopy(const Picture& picture, QSize device, qreal dpr, const QWidget* window) {
     const Shown key{picture.cacheKey(), device};
-    if (const Copy* copy = kept().object(key)) return &copy->pixmap;
+    if (const Copy* copy = kept().object(key)) return &copy->picture;
     ++rescales;
-    QPixmap scaled;
+    QImage scaled;
     if constexpr (std::is_same_v<Picture, QImage>)
-        scaled = QPixmap::fromImage(picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    else
         scaled = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    else
+        scaled = picture.toImage().scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(dpr);
     const qsizetype kilobytes = qsizetype(device.width()) * device.height() * 4 / 1024 + 1;
     if (!kept().insert(key, new Copy{scaled, window}, kilobytes)) return nullptr; // drawn scaled
-    return &kept().object(key)->pixmap;
+    return &kept().object(key)->picture;
 }
 
 template <class Picture> void drawShown(QPainter& painter, const QRectF& target, const Picture& picture) {
@@ -118,16 +118,13 @@ template <class Picture> void drawShown(QPainter& painter, const QRectF& target,
     const qreal dpr = deviceRatio(painter);
     const QSize device = devicePixels(target.size(), dpr);
     if (picture.size() == device && qFuzzyCompare(picture.devicePixelRatio(), dpr)) {
-        if constexpr (std::is_same_v<Picture, QImage>)
-            painter.drawImage(target.topLeft(), picture);
-        else
-            painter.drawPixmap(target.topLeft(), picture);
+        DrawPixelForPixel(painter, target.topLeft(), picture);
         return;
     }
     const bool small = qsizetype(device.width()) * device.height() <= KeptDevicePixels;
     if (small && drawsAsIs(painter)) {
-        if (const QPixmap* copy = scaledCopy(picture, device, dpr, windowOf(painter))) {
-            painter.drawPixmap(target.topLeft(), *copy);
+        if (const QImage* copy = scaledCopy(picture, device, dpr, windowOf(painter))) {
+            DrawPixelForPixel(painter, target.topLeft(), *copy);
             return;
         }
     }
@@ -140,6 +137,22 @@ template <class Picture> void drawShown(QPainter& painter, const QRectF& target,
     else
         painter.drawPixmap(target, picture, QRectF(picture.rect()));
     painter.restore();
+}
+
+// Draws the picture in the device's own pixels when it is made at the painter's ratio.
+bool copiedPixelForPixel(QPainter& painter, QPointF at, const QImage& picture) {
+    const qreal dpr = picture.devicePixelRatio();
+    if (dpr == 1 || picture.colorCount() > 0 || !qFuzzyCompare(deviceRatio(painter), dpr) || !drawsAsIs(painter))
+        return false;
+    // The same pixels, seen at a ratio of 1 (no copy is made).
+    const QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                        picture.format());
+    const QPointF device = painter.worldTransform().map(at) * dpr;
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    painter.drawImage(QPointF(qRound(device.x()), qRound(device.y())), pixels);
+    painter.restore();
+    return true;
 }
 
 QRectF atOwnSize(QPointF at, QSizeF size) {
@@ -162,6 +175,14 @@ void DrawShown(QPainter& painter, QPointF at, const QImage& picture) {
 
 void DrawShown(QPainter& painter, const QRectF& target, const QImage& picture) {
     drawShown(painter, target, picture);
+}
+
+void DrawPixelForPixel(QPainter& painter, QPointF at, const QImage& picture) {
+    if (!copiedPixelForPixel(painter, at, picture)) painter.drawImage(at, picture);
+}
+
+void DrawPixelForPixel(QPainter& painter, QPointF at, const QPixmap& picture) {
+    if (!copiedPixelForPixel(painter, at, picture.toImage())) painter.drawPixmap(at, picture);
 }
 
 QPixmap SharpPicture(QSize size, qreal dpr, const std::function<void(QPainter&)>& draw) {

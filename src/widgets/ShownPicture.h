@@ -28,6 +28,12 @@ void DrawShown(QPainter& painter, const QRectF& target, const QImage& picture);
 // at the screen's resolution).
 QPixmap SharpPicture(QSize size, qreal dpr, const std::function<void(QPainter&)>& draw);
 
+// A picture made at the painter's device pixel ratio (a sharp picture, a frame of a gate view),
+// with its top left at `at`, copied pixel for pixel. Qt copies such a picture only at a ratio of 1
+// or 2; at any other it scales it, at several times the cost of the copy.
+void DrawPixelForPixel(QPainter& painter, QPointF at, const QImage& picture);
+void DrawPixelForPixel(QPainter& painter, QPointF at, const QPixmap& picture);
+
 // How many times pictures have been scaled so far (a copy made, or a picture drawn scaled), and the
 // scaled copies kept (for the benchmarks and the tests).
 qint64 ShownPictureRescales();
