@@ -9,9 +9,10 @@
 #include "widgets/ShownPicture.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
-#include <QPainter>
 
 namespace ovs {
 
@@ -171,7 +172,8 @@ QRegion textArea(const QString& fps, const QString& message) {
     QRegion area;
     if (!fps.isEmpty()) area += QRect(0, 0, GateSoftwareView::Size, 24);
     if (!message.isEmpty())
-        area += QRect(0, MessageAt.y() - 4, GateSoftwareView::Size, GateSoftwareView::Size - MessageAt.y() + 4);
+        area +=
+            QRect(0, MessageAt.y() - 4, GateSoftwareView::Size, GateSoftwareView::Size - MessageAt.y() + 4);
     return area;
 }
 
@@ -202,8 +204,9 @@ QRegion changedSquares(const QImage& before, const QImage& now) {
             if (differs && runStart < 0) runStart = left;
             if (!differs && runStart >= 0) {
                 const int right = std::min(left, now.width());
-                changed += QRect(runStart - Reach, top - Reach, right - runStart + 2 * Reach, rows + 2 * Reach)
-                               .intersected(now.rect());
+                changed +=
+                    QRect(runStart - Reach, top - Reach, right - runStart + 2 * Reach, rows + 2 * Reach)
+                        .intersected(now.rect());
                 runStart = -1;
             }
         }
@@ -260,13 +263,13 @@ void GateSoftwareView::writeText(QPainter& p, const Texts& texts) const {
         drawMessage(p, texts.message, QColor::fromRgb(0xFF000000u | texts.messageColor), Size);
 }
 
-void GateSoftwareView::paintEvent(QPaintEvent*) {
+void GateSoftwareView::paintEvent(QPaintEvent* event) {
     // Moved to a screen of another scale: composed again for it.
     const qreal dpr = devicePixelRatioF();
     if ((shownPicture_.isNull() ? 1 : shownPicture_.devicePixelRatio()) != dpr) pictureBehind_ = true;
     compose();
     QPainter p(this);
-    DrawPixelForPixel(p, QPointF(0, 0), shownPicture_.isNull() ? picture_ : shownPicture_);
+    DrawPixelForPixel(p, QPointF(0, 0), shownPicture_.isNull() ? picture_ : shownPicture_, event->region());
 }
 
 } // namespace ovs

@@ -140,17 +140,29 @@ template <class Picture> void drawShown(QPainter& painter, const QRectF& target,
 }
 
 // Draws the picture in the device's own pixels when it is made at the painter's ratio.
-bool copiedPixelForPixel(QPainter& painter, QPointF at, const QImage& picture) {
+bool copiedPixelForPixel(QPainter& painter, QPointF at, const QImage& picture, const QRegion& only = {}) {
     const qreal dpr = picture.devicePixelRatio();
-    if (dpr == 1 || picture.colorCount() > 0 || !qFuzzyCompare(deviceRatio(painter), dpr) || !drawsAsIs(painter))
+    if (dpr == 1 || picture.colorCount() > 0 || !qFuzzyCompare(deviceRatio(painter), dpr) ||
+        !drawsAsIs(painter))
         return false;
     // The same pixels, seen at a ratio of 1 (no copy is made).
     const QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
                         picture.format());
-    const QPointF device = painter.worldTransform().map(at) * dpr;
+    // Where the picture goes, in the widget's coordinates and in the device's pixels.
+    const QPointF topLeft = painter.worldTransform().map(at);
+    const QPoint device(qRound(topLeft.x() * dpr), qRound(topLeft.y() * dpr));
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-    painter.drawImage(QPointF(qRound(device.x()), qRound(device.y())), pixels);
+    if (only.isEmpty()) {
+        painter.drawImage(device, pixels);
+    } else {
+        for (const QRect& part : only) {
+            // The part in the picture's pixels, grown to whole pixels.
+            const QRectF scaled((QPointF(part.topLeft()) - topLeft) * dpr, QSizeF(part.size()) * dpr);
+            const QRect source = scaled.toAlignedRect().intersected(pixels.rect());
+            if (!source.isEmpty()) painter.drawImage(device + source.topLeft(), pixels, source);
+        }
+    }
     painter.restore();
     return true;
 }
@@ -177,8 +189,8 @@ void DrawShown(QPainter& painter, const QRectF& target, const QImage& picture) {
     drawShown(painter, target, picture);
 }
 
-void DrawPixelForPixel(QPainter& painter, QPointF at, const QImage& picture) {
-    if (!copiedPixelForPixel(painter, at, picture)) painter.drawImage(at, picture);
+void DrawPixelForPixel(QPainter& painter, QPointF at, const QImage& picture, const QRegion& only) {
+    if (!copiedPixelForPixel(painter, at, picture, only)) painter.drawImage(at, picture);
 }
 
 void DrawPixelForPixel(QPainter& painter, QPointF at, const QPixmap& picture) {

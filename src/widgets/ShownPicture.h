@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <functional>
 
 class QPainter;
@@ -31,7 +32,9 @@ QPixmap SharpPicture(QSize size, qreal dpr, const std::function<void(QPainter&)>
 // A picture made at the painter's device pixel ratio (a sharp picture, a frame of a gate view),
 // with its top left at `at`, copied pixel for pixel. Qt copies such a picture only at a ratio of 1
 // or 2; at any other it scales it, at several times the cost of the copy.
-void DrawPixelForPixel(QPainter& painter, QPointF at, const QImage& picture);
+// With `only`, the parts of the picture inside it (the region a paint event repaints): a region of
+// many parts costs less so than as a clip.
+void DrawPixelForPixel(QPainter& painter, QPointF at, const QImage& picture, const QRegion& only = {});
 void DrawPixelForPixel(QPainter& painter, QPointF at, const QPixmap& picture);
 
 // How many times pictures have been scaled so far (a copy made, or a picture drawn scaled), and the

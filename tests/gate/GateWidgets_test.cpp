@@ -7,8 +7,8 @@
 #include "gate/GlyphPad.h"
 #include "gate/HORLOGE.h"
 #include "runtime/mod_dodo.h"
-#include "shell/QtSceneScaling.h"
 #include "shell/ControlFinder.h"
+#include "shell/QtSceneScaling.h"
 #include "widgets/Bouton.h"
 #include "widgets/CtrlMsgBox.h"
 #include "widgets/Mouse.h"
@@ -16,9 +16,9 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace ovs {
@@ -150,27 +150,32 @@ TEST(GateSoftwareView, OnAScaledScreenWhatChangedIsScaledAgainToTheWholePictures
 
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"at rest", [] {}},
-        {"a dial's first chevrons, the ring turning", [&] {
+        {"a dial's first chevrons, the ring turning",
+         [&] {
              for (const int chevron : {1, 2, 3})
                  gate.Starting(chevron);
          }},
-        {"the wormhole open", [&] {
+        {"the wormhole open",
+         [&] {
              for (const int chevron : {6, 7, 8, 9})
                  gate.Starting(chevron);
              gate.Opening();
              Pause(500);
          }},
-        {"a message come and gone", [&] {
+        {"a message come and gone",
+         [&] {
              gate.MsgError();
              Pause(1000);
              EXPECT_FALSE(view.Scene().message.isEmpty());
              Pause(2000);
          }},
-        {"the shield up", [&] {
+        {"the shield up",
+         [&] {
              gate.RaiseShield();
              Pause(300);
          }},
-        {"closed", [&] {
+        {"closed",
+         [&] {
              gate.Closing();
              gate.RaiseShield();
              Pause(50);
