@@ -237,13 +237,11 @@ QRegion GateSoftwareView::scaleChanges(qreal dpr) {
     if (!changed.isEmpty()) {
         QPainter p(&shownPicture_);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
+        // The whole picture scaled, a part at a time: only what is inside the part is worked.
         for (const QRect& part : changed) {
-            // The pixels around the part at their place: smooth scaling takes from a pixel's
-            // neighbours, and the edge of what is given, which has none beyond it, stays outside.
-            const QRect around = part.adjusted(-2, -2, 2, 2).intersected(QRect(0, 0, Size, Size));
             p.setClipRect(part);
-            p.drawImage(around, layers_, around);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QRect(0, 0, Size, Size), layers_);
         }
         p.setClipRegion(changed);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
