@@ -84,7 +84,8 @@ void waitExposed(QWidget& widget) {
     Pause(300);
 }
 
-// CPU used over two seconds of waiting, as a share of one core, with what else moved meanwhile.
+// CPU used over two seconds in the event loop, where the game idles, as a share of one core, with
+// what else moved meanwhile.
 struct Idle {
     double percent = 0;
     qint64 rescales = 0;
@@ -95,7 +96,9 @@ Idle measureIdle(const std::function<int()>& gateFrames = {}) {
     const qint64 start = GetTickCount();
     const qint64 rescalesBefore = ShownPictureRescales();
     const int framesBefore = gateFrames ? gateFrames() : 0;
-    Pause(2000);
+    QEventLoop idle;
+    QTimer::singleShot(2000, &idle, &QEventLoop::quit);
+    idle.exec();
     return {100 * (bench::ProcessCpuSeconds() - cpu) / (double(GetTickCount() - start) / 1000.0),
             ShownPictureRescales() - rescalesBefore, gateFrames ? gateFrames() - framesBefore : 0};
 }
