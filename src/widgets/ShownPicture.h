@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
@@ -26,8 +27,10 @@ void DrawShown(QPainter& painter, QPointF at, const QImage& picture);
 void DrawShown(QPainter& painter, const QRectF& target, const QImage& picture);
 
 // A picture drawn at `dpr` device pixels a scene pixel: `draw` paints on it in scene pixels (text
-// at the screen's resolution).
-QPixmap SharpPicture(QSize size, qreal dpr, const std::function<void(QPainter&)>& draw);
+// at the screen's resolution), over `ground` (transparent, or an opaque colour: an opaque picture is
+// copied where a transparent one is blended).
+QPixmap SharpPicture(QSize size, qreal dpr, const std::function<void(QPainter&)>& draw,
+                     const QColor& ground = Qt::transparent);
 
 // A picture made at the painter's device pixel ratio (a sharp picture, a frame of a gate view),
 // with its top left at `at`, copied pixel for pixel. Qt copies such a picture only at a ratio of 1
