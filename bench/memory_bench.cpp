@@ -23,6 +23,7 @@ constexpr int SettleMs = 2000;
 
 QStringList script(bool software, bool fullScreen) {
     QStringList lines{QStringLiteral("answer Alpha"), QStringLiteral("click NewPlayer")};
+    // On the box itself, so that an older build, whose click went to the control's centre, plays too.
     if (software) lines << QStringLiteral("click LOGGate 8 8");
     lines << QStringLiteral("select LstPlayer Alpha");
     // The loading's notices: the game in a window, then the software view.

@@ -187,7 +187,7 @@ QWidget* ScriptRunner::control(const QString& name) {
 }
 
 std::optional<QPoint> ScriptRunner::pointIn(QWidget* control, const std::optional<QPoint>& at) {
-    if (!at) return control->rect().center();
+    if (!at) return PlayerInput::ClickPoint(control);
     if (control->rect().contains(*at)) return *at;
     fail(QStringLiteral("%1 %2 is outside \"%3\" (%4 x %5 pixels)")
              .arg(at->x())

@@ -3,6 +3,7 @@
 #include "stock/CityStock.h"
 #include "stock/JumperFleet.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 
 namespace ovs::test {
@@ -63,6 +64,16 @@ TEST_F(ScenarioTest, ANewPlayerResearchesWithTheCheatOpensTheGateAndTheHangarAnd
         EXPECT_EQ(saved(code).State, AmelioState::Completed) << code;
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_LT(wall.elapsed(), 30000) << "virtual time: the whole game in a few seconds";
+}
+
+TEST_F(ScenarioTest, AClickOnAnOptionBoxTicksItAsAPlayersClickOnItsBoxOrTextDoes) {
+    startProgram();
+    ASSERT_TRUE(play({"click LOGGate", "click Fondu"}));
+    EXPECT_TRUE(roster->LOGGate->isChecked());
+    EXPECT_FALSE(roster->DDXGate->isChecked());
+    EXPECT_TRUE(roster->Fondu->isChecked());
+    ASSERT_TRUE(play({"click DDXGate"}));
+    EXPECT_FALSE(roster->LOGGate->isChecked());
 }
 
 TEST_F(ScenarioTest, AKeyTappedBeforeAnyWatcherRunsNeverReachesTheMainScreen) {
