@@ -3,9 +3,8 @@
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 3840x2160x24" build/bench/ovs_bench
 //   --benchmark_filter=Scaled
 // Argument 0 is the game as a 1024 x 768 window (one screen pixel a scene pixel), 1 the game full
-// screen, fitted to the screen (2880 x 2160 on 3840 x 2160). Each idle measure has its floor
-// (ScaledIdleFloor) in the same run: a bare window of the same size with an OpenGL widget of the
-// gate view's size and a label repainted as often as the message line moves.
+// screen, fitted to the screen (2880 x 2160 on 3840 x 2160). Each idle measure has its floor in the
+// same run: a bare window of the same size with three 10 ms timers that do nothing.
 #include "BenchFolder.h"
 #include "GameProcess.h"
 #include "LitGateFrames.h"

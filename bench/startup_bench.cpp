@@ -32,7 +32,6 @@ bool measureStart(ScreenWatch& screen, const QString& program, Starts& into) {
     screen.waitCleared(TimeoutMs);
     if (seen.paintedMs < 0) return false;
     into.wallMs.push_back(seen.paintedMs);
-    fprintf(stderr, "SAMPLE %s mapped %.0f painted %.0f cpu %.0f\n", qPrintable(program), seen.mappedMs, seen.paintedMs, seen.cpuMs);
     into.cpuMs.push_back(seen.cpuMs);
     return true;
 }
