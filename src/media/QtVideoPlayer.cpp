@@ -1,6 +1,7 @@
 #include "media/QtVideoPlayer.h"
 
 #include "media/MediaBackend.h"
+#include "media/VideoFramePicture.h"
 
 #include <QAudioOutput>
 #include <QImage>
@@ -23,7 +24,7 @@ public:
     explicit VideoView(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         connect(&sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            picture_ = frame.toImage();
+            picture_ = VideoFramePicture(frame);
             update();
         });
     }
