@@ -54,8 +54,19 @@ ovs_fuzz() {
     echo "$name: $(grep -o 'exec/s: [0-9]*' "$log" | tail -1 | cut -d' ' -f2) runs a second"
 }
 
+# The sanitizers' reports name functions and lines through the symbolizer of the compiler's own
+# version, which clang finds beside itself whatever the release calls it.
+ovs_symbolizer() {
+    local symbolizer
+    symbolizer=$(clang -print-prog-name=llvm-symbolizer 2>/dev/null || true)
+    if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ] && [ -x "$symbolizer" ]; then
+        export ASAN_SYMBOLIZER_PATH=$symbolizer
+    fi
+}
+
 ovs_sanitized_checks() {
     ovs_sanitized_build
+    ovs_symbolizer
     local status=0
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$OVS_SANITIZE_DIR" --output-on-failure -j "$(nproc)" -LE gl || status=1
@@ -97,6 +108,7 @@ ovs_fuzz_campaign() {
         targets+=("$(basename "$source" .cpp)")
     done
     ovs_sanitized_build --target "${targets[@]}"
+    ovs_symbolizer
     local status=0 fuzzer name work
     for fuzzer in "$OVS_SANITIZE_DIR"/fuzz/*_fuzz; do
         name=$(basename "$fuzzer" _fuzz)

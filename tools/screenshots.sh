@@ -47,7 +47,8 @@ for name in "${names[@]}"; do
     cat "$script" >>"$play"
     screen=$(sed -n 's/^# screen: *//p' "$script")
     desktop_scale=$(sed -n 's/^# desktop scale: *//p' "$script")
-    if XDG_DATA_HOME="$work/home-$name" QT_SCALE_FACTOR="${desktop_scale:-1}" \
+    # In French whatever this machine's language: the game follows the system's.
+    if LANGUAGE=fr XDG_DATA_HOME="$work/home-$name" QT_SCALE_FACTOR="${desktop_scale:-1}" \
         xvfb-run -a -s "-screen 0 ${screen:-1024x768}x24" \
         "$work/prefix/bin/ovs" --script "$play" --virtual-clock >"$work/$name.log" 2>&1; then
         made+=("$name")

@@ -3,13 +3,18 @@
 #include "media/MediaBackend.h"
 #include "media/QtSoundDevice.h"
 #include "media/QtVideoPlayer.h"
+#include "runtime/HomelessCaches.h"
 #include "runtime/InstalledGame.h"
+#include "runtime/InstanceLock.h"
 #include "runtime/Paths.h"
 #include "runtime/QtDialogs.h"
 #include "runtime/QtProgram.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Seam.h"
+#include "shell/CommandLine.h"
 #include "shell/DesktopDisplay.h"
+#include "shell/DisplayCheck.h"
+#include "shell/DisplayStartGuard.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameStyle.h"
 #include "shell/QtSceneScaling.h"
@@ -31,33 +36,6 @@
 #include <optional>
 
 namespace {
-
-bool displayAvailable() {
-    if (std::getenv("QT_QPA_PLATFORM")) return true; // the caller chose a platform itself
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
-struct Options {
-    std::optional<QString> script;
-    bool virtualClock = false;
-};
-
-// `--script FILE [--virtual-clock]`; anything else stops with a usage line.
-std::optional<Options> readOptions(const QStringList& arguments) {
-    Options options;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == u"--script" && i + 1 < arguments.size())
-            options.script = arguments[++i];
-        else if (arguments[i] == u"--virtual-clock")
-            options.virtualClock = true;
-        else
-            return std::nullopt;
-    }
-    if (options.virtualClock && !options.script) return std::nullopt;
-    return options;
-}
 
 // The script, read before the game starts: a bad line stops everything at once.
 std::optional<ovs::ScriptPlay::Script> readScript(const QString& path) {
@@ -96,28 +74,47 @@ QIcon gameIcon() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!displayAvailable()) {
-        std::fprintf(stderr,
-                     "OVS a besoin d'un écran graphique (aucun DISPLAY) : lancez-le depuis un bureau, "
-                     "ou essayez « xvfb-run ./play ».\n");
+    // Read before anything opens a window: --help and --version answer without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ovs::CommandLine options = ovs::ReadCommandLine(arguments);
+    switch (options.action) {
+    case ovs::CommandLine::Action::Help:
+        std::fputs(ovs::UsageText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case ovs::CommandLine::Action::Version:
+        std::fputs(ovs::VersionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case ovs::CommandLine::Action::Refuse:
+        std::fprintf(stderr, "ovs : %s\n%s", options.error.toLocal8Bit().constData(),
+                     ovs::UsageText().toLocal8Bit().constData());
+        return 2;
+    case ovs::CommandLine::Action::Play:
+        break;
+    }
+    const ovs::DisplayEnvironment desktop = ovs::DisplayEnvironment::FromProcess();
+    const ovs::DisplayChoice display =
+        ovs::ChooseDisplay(desktop, ovs::InstalledDisplayPlugins(), ovs::SocketAnswers);
+    if (display.problem) {
+        std::fprintf(stderr, "%s\n", display.problem->toLocal8Bit().constData());
         return 1;
     }
+    if (!display.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", display.platform.toLocal8Bit());
+    std::optional<ovs::DisplayStartGuard> displayStart(std::in_place, ovs::DisplayStartFailure(desktop));
     // The multimedia layer reads its settings from the environment once, when it starts: set them
     // before anything starts it, and before any thread exists that could read the environment.
+    ovs::KeepCachesInTemporaryFolder();
     ovs::PrepareMediaBackend();
     QApplication app(argc, argv);
+    displayStart.reset();
     QApplication::setApplicationName(QStringLiteral("OVS"));
     QGuiApplication::setDesktopFileName(QStringLiteral(OVS_APP_ID)); // the menu entry, for the task bar
     installPlatform();
     QApplication::setApplicationVersion(QStringLiteral("1.0.%1").arg(ovs::Revision));
 
-    const std::optional<Options> options = readOptions(QApplication::arguments());
-    if (!options) {
-        std::fprintf(stderr, "usage: ovs [--script FILE [--virtual-clock]]\n");
-        return 2;
-    }
     std::optional<ovs::ScriptPlay::Script> script;
-    if (options->script && !(script = readScript(*options->script))) return 2;
+    if (options.script && !(script = readScript(*options.script))) return 2;
     const QDir startFolder = QDir::current(); // the loading makes the game folder current
 
     QTranslator qtFrench;
@@ -130,10 +127,18 @@ int main(int argc, char** argv) {
         ovs::MsgBox(*problem, ovs::MsgIcon::Error);
         return 1;
     }
-    if (options->virtualClock) ovs::Scheduler::instance().useVirtualClock();
+    if (options.virtualClock) ovs::Scheduler::instance().useVirtualClock();
 
     std::optional<ovs::ScriptRunner> runner;
-    if (script) runner.emplace(std::move(*script), startFolder, options->virtualClock);
+    if (script) runner.emplace(std::move(*script), startFolder, options.virtualClock);
+
+    // One copy at a time on a game folder, told before anything of it is read.
+    ovs::InstanceLock instanceLock;
+    if (const std::optional<QString> running = instanceLock.Acquire(ovs::ProgramFolder())) {
+        std::fprintf(stderr, "%s\n", running->toUtf8().constData());
+        ovs::MsgBox(*running, ovs::MsgIcon::Information, QStringLiteral("OVS déjà lancé"));
+        return 1;
+    }
 
     ovs::FrmLoadPlayer roster;
     if (QScreen* screen = QGuiApplication::primaryScreen()) roster.setGeometry(screen->geometry());
@@ -145,7 +150,7 @@ int main(int argc, char** argv) {
     roster.Form_Load();
 
     if (runner) runner->Start();
-    if (options->virtualClock) {
+    if (options.virtualClock) {
         // The script drives the game's time; when it has run through, the game stops there.
         const int status = runner->RunVirtualClock();
         std::fflush(nullptr);

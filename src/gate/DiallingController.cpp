@@ -3,6 +3,7 @@
 #include "gate/DialPorts.h"
 #include "gate/GateDevice.h"
 #include "gate/GateSounds.h"
+#include "gate/WorldNames.h"
 #include "runtime/mod_dodo.h"
 
 namespace ovs {
@@ -106,7 +107,8 @@ void DiallingController::resolveAndOpen() {
         // Only a gate that really opened counts: Engage during the seventh spin, or a dial whose
         // glyphs were refused, finds chevron 9 unlocked.
         if (gate_.m_Opened) {
-            const QString text = QStringLiteral("Vortex établi sur ") + currentPlanet_->NameOfPlanete();
+            const QString text =
+                QStringLiteral("Vortex établi sur ") + WorldName(code, currentPlanet_->NameOfPlanete());
             if (hooks_.gateMessage) hooks_.gateMessage(text);
             log(text);
             playWav("GATE", "OPEN");

@@ -2,10 +2,12 @@
 
 #include "gate/GatePanelLayout.h"
 #include "gate/KeyedPicture.h"
+#include "runtime/GameFiles.h"
 #include "runtime/Paths.h"
 #include "widgets/KitArt.h"
 #include "widgets/ShownPicture.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 namespace ovs {
@@ -56,7 +58,11 @@ void GlyphDhd::resetBackground() {
 
 void GlyphDhd::saveScratch() {
     // The device's picture so far, kept in the game folder as the device always did.
-    background_.convertToFormat(QImage::Format_RGB32).save(GamePath(QStringLiteral("tmp.tmp")), "BMP");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (background_.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
+        WriteGameFile(GamePath(QStringLiteral("tmp.tmp")), bytes);
 }
 
 void GlyphDhd::drawGlyph(int n, bool bright, QPointF centre, double divisor) {

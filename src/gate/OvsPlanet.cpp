@@ -3,11 +3,11 @@
 #include "gate/Mod_Crypt.h"
 #include "runtime/Cp1252.h"
 #include "runtime/Files.h"
+#include "runtime/GameFiles.h"
 #include "runtime/IniText.h"
 #include "runtime/Module_Ini.h"
 #include "runtime/Paths.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <utility>
@@ -114,7 +114,7 @@ bool OvsPlanet::CreatPlanet(const QString& CodeP) {
     const QString tmp = workingCopyOf(CodeP);
     m_TmpFile = tmp;
     setCode(CodeP);
-    if (QFileInfo(tmp).isFile()) return true;
+    if (InsideProgramFolder(tmp) && QFileInfo(tmp).isFile()) return true;
     m_TmpFile.clear(); // the working copy cannot be made (no Planet folder): nothing to write back
     return false;
 }
@@ -128,11 +128,11 @@ bool OvsPlanet::ChargePlanet(const QString& CodePlanet) {
     const QByteArray plain = Decrypt(withoutFinalLineEnd(*enciphered), Mod_Crypt::PlanetKey(CodePlanet));
     if (!isWholeRecord(plain)) return false;
     const QString tmp = workingCopyOf(CodePlanet);
-    if (!WriteFileAtomically(tmp, plain + LineEnd)) return false;
+    if (!WriteGameFile(tmp, plain + LineEnd)) return false;
     m_TmpFile = tmp;
     if (Code() == CodePlanet) return true;
     // Another planet's file or a damaged one: nothing of it is kept, nothing is written back.
-    QFile::remove(tmp);
+    RemoveGameFile(tmp);
     m_TmpFile.clear();
     return false;
 }
@@ -146,8 +146,8 @@ void OvsPlanet::release() {
     if (!plain || !isFileCode(code)) return;
     const QByteArray bytes = Crypt(withoutFinalLineEnd(*plain), Mod_Crypt::PlanetKey(code)) + LineEnd;
     const QString target = PlanetFile(code);
-    if (ReadWholeFile(target, MaxPlanetBytes) != bytes && !WriteFileAtomically(target, bytes)) return;
-    QFile::remove(tmp);
+    if (ReadWholeFile(target, MaxPlanetBytes) != bytes && !WriteGameFile(target, bytes)) return;
+    RemoveGameFile(tmp);
 }
 
 QString OvsPlanet::text(const QString& key, const QString& absent) const {

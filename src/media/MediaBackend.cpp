@@ -1,5 +1,8 @@
 #include "media/MediaBackend.h"
 
+#include "media/SoundServerProbe.h"
+#include "media/TerminalChatter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,18 +20,21 @@ void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
 QtMessageHandler previousHandler = nullptr;
 
 void withoutSoundServerChatter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && SoundServerChatter(message)) return;
+    if ((type == QtWarningMsg && SoundServerChatter(message)) ||
+        TerminalChatter(type, context.category, message))
+        return;
     if (previousHandler)
         previousHandler(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// How long a sound server has to answer before the game plays without it.
+constexpr int SoundServerLimitMs = 1500;
+
 bool soundServerReachable() {
     if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty()) runtime = QStringLiteral("/run/user/%1").arg(getuid());
-    return QFileInfo::exists(runtime + QStringLiteral("/pulse/native"));
+    return SoundServerAnswers(SoundServerSocket(), SoundServerLimitMs);
 }
 
 bool soundCardPresent() {
@@ -47,9 +53,21 @@ void SilenceAlsa() {
     (void)silenced;
 }
 
+QStringList RuledOutOutputs(bool soundServer, bool soundCard, bool ossDevice) {
+    // JACK's client library can wait forever on a server that a killed program left half there:
+    // the game never asks it.
+    QStringList ruledOut{QStringLiteral("jackaudiosink:NONE")};
+    if (!soundServer) ruledOut << QStringLiteral("pulsesink:NONE");
+    if (!soundCard) ruledOut << QStringLiteral("alsasink:NONE");
+    if (!ossDevice) ruledOut << QStringLiteral("osssink:NONE") << QStringLiteral("oss4sink:NONE");
+    return ruledOut;
+}
+
 bool SoundServerChatter(const QString& message) {
+    // The last: GStreamer's silent output, taken when no sound output is left, is announced so.
     return message.startsWith(QLatin1String("PulseAudioService:")) ||
-           message.contains(QLatin1String("Jack server not found"));
+           message.contains(QLatin1String("Jack server not found")) ||
+           message == QLatin1String("Warning: \"Resource not found.\"");
 }
 
 void PrepareMediaBackend() {
@@ -60,11 +78,20 @@ void PrepareMediaBackend() {
     // The video's frames become pictures on the processor: otherwise the first one starts an OpenGL
     // device (on a machine without a graphics card, the driver and its compiler) for the whole game.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    const bool soundServer = soundServerReachable();
+    // A server that does not answer would hold every part of the multimedia layer that asks it
+    // anything (the list of devices, an output): the sound library is sent where nothing listens,
+    // and fails at once.
+    if (!soundServer) qputenv("PULSE_SERVER", "unix:/dev/null");
+    // The videos are small MJPEG files that any processor decodes: Qt's FFmpeg backend is not sent
+    // looking for video hardware, whose libraries complain on the terminal when they find none.
+    if (!qEnvironmentVariableIsSet("QT_FFMPEG_DECODING_HW_DEVICE_TYPES"))
+        qputenv("QT_FFMPEG_DECODING_HW_DEVICE_TYPES", "");
     if (qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK")) return; // the player knows better
-    QStringList ruledOut;
-    if (!soundServerReachable()) ruledOut << QStringLiteral("pulsesink:NONE");
-    if (!soundCardPresent()) ruledOut << QStringLiteral("alsasink:NONE");
-    if (!ruledOut.isEmpty()) qputenv("GST_PLUGIN_FEATURE_RANK", ruledOut.join(QLatin1Char(',')).toLatin1());
+    qputenv("GST_PLUGIN_FEATURE_RANK",
+            RuledOutOutputs(soundServer, soundCardPresent(), QFileInfo::exists(QStringLiteral("/dev/dsp")))
+                .join(QLatin1Char(','))
+                .toLatin1());
 }
 
 } // namespace ovs

@@ -1,7 +1,8 @@
 #include "media/QtVideoPlayer.h"
 
 #include "media/MediaBackend.h"
-#include "media/VideoFramePicture.h"
+#include "media/TerminalChatter.h"
+#include "media/VideoFrameImage.h"
 
 #include <QAudioOutput>
 #include <QImage>
@@ -24,7 +25,7 @@ public:
     explicit VideoView(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         connect(&sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            picture_ = VideoFramePicture(frame);
+            picture_ = VideoFrameImage(frame);
             update();
         });
     }
@@ -60,6 +61,7 @@ class QtVideoPlayer final : public VideoPlayer {
 public:
     explicit QtVideoPlayer(QWidget* parent) : VideoPlayer(parent), view_(new VideoView(parent)) {
         player_.setParent(this);
+        QuietFFmpeg(); // the player has started the multimedia layer
         player_.setVideoSink(&view_->sink);
         // GStreamer holds the whole file back when its sound has nowhere to go, so the player always
         // gets an output, even on a machine without a sound device (it then plays silently).

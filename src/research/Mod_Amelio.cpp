@@ -277,24 +277,36 @@ bool LoadAmelioSave(const QString& playerName) {
     return LoadAmelioCatalogue();
 }
 
+std::optional<PlayerSaves::File> AmelioSave() {
+    const int count = AmelioTable.size();
+    if (count == 0 || count > MaxEntries) return std::nullopt;
+    // Record 1 the owner, record 2 N on 32 bits, then one record per entry; the rest of the old
+    // file stays as it was.
+    RecordFile::Writer n;
+    n.int32(AmelioTable.N());
+    PlayerSaves::File file{QStringLiteral("amelio.ovssp"), RecordSize, 1, {{2, n.bytes()}}, MaxSaveBytes};
+    file.records.reserve(static_cast<std::size_t>(count) + 1);
+    for (int i = 0; i < count; ++i) {
+        QByteArray record(RecordSize, Qt::Uninitialized);
+        encodeRecord(AmelioTable[i], record.data());
+        file.records.push_back({i + 3, std::move(record)});
+    }
+    return file;
+}
+
 bool SaveAmelio(const QString& playerName) {
-    return SaveWithFolder(PlayerFolder(playerName), [&playerName] {
-        const std::optional<QByteArray> owner = RecordFile::OwnerBytes(playerName, RecordSize);
-        const int count = AmelioTable.size();
-        if (count == 0 || count > MaxEntries || !owner) return false;
-        // Record 1 the owner, record 2 N on 32 bits, then one record per entry; the rest of the
-        // old file stays as it was.
-        RecordFile::Writer n;
-        n.int32(AmelioTable.N());
-        std::vector<RecordFile::Put> puts{{1, *owner}, {2, n.bytes()}};
-        puts.reserve(static_cast<std::size_t>(count) + 2);
-        for (int i = 0; i < count; ++i) {
-            QByteArray record(RecordSize, Qt::Uninitialized);
-            encodeRecord(AmelioTable[i], record.data());
-            puts.push_back({i + 3, std::move(record)});
-        }
-        return RecordFile::WriteRecords(AmelioSavePath(playerName), RecordSize, puts, MaxSaveBytes);
-    });
+    const std::optional<PlayerSaves::File> file = AmelioSave();
+    return file && PlayerSaves::Write(playerName, {*file});
+}
+
+std::optional<std::vector<AmelioRecord>> ReadAmelioCatalogue(const QString& path) {
+    RecordFile::Source file;
+    if (!file.open(path)) return std::nullopt;
+    const std::optional<qint16> n = readInt16(file, 1);
+    if (!n || *n < 0 || (*n + 2) * RecordSize > file.size()) return std::nullopt;
+    auto [entries, complete] = readEntries(file, 2, *n, [](const AmelioRecord&) { return true; });
+    if (!complete) return std::nullopt;
+    return std::move(entries);
 }
 
 bool WriteAmelioCatalogue(const QString& path, const std::vector<AmelioRecord>& entries) {

@@ -3,6 +3,8 @@
 // Mod_Amelio: the upgrade table ("Améliorations"), its two files, and the research rules. Other
 // parts of the game ask it one question, IsAmelioDone(code); the research panel drives the rest.
 
+#include "runtime/PlayerSaves.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -133,10 +135,16 @@ bool AmelioCatalogueMissing();
 // catalogue, whose result is returned. False, with no message, when the player's folder is missing
 // or the save exists but cannot be read.
 bool LoadAmelioSave(const QString& playerName);
+// The player's amelio.ovssp as the table would be saved, for the player's saves to write; nothing
+// for an empty table or one too large for the file.
+std::optional<PlayerSaves::File> AmelioSave();
 // Writes the table into the player's save (making the folder), atomically, over the old file's
 // content: bytes it does not write are kept and the file never gets shorter. False on failure, the
 // old file then untouched.
 bool SaveAmelio(const QString& playerName);
+// The entries of a catalogue file as it holds them (durations in whole minutes), or nothing when
+// it is missing, damaged or shorter than its first record says.
+std::optional<std::vector<AmelioRecord>> ReadAmelioCatalogue(const QString& path);
 // Writes a catalogue file holding `entries` (whose Seconds must be whole minutes). For the game's
 // data generator: the game itself never writes its catalogue.
 bool WriteAmelioCatalogue(const QString& path, const std::vector<AmelioRecord>& entries);

@@ -1,12 +1,13 @@
 #include "research/ResearchPanel.h"
 
 #include "research/AmelioText.h"
+#include "research/AmelioWording.h"
 #include "research/ResearchLayout.h"
 #include "runtime/Timer.h"
-#include "widgets/StockSelection.h"
-#include "widgets/StokcSelect.h"
 #include "widgets/Bouton.h"
 #include "widgets/GameFonts.h"
+#include "widgets/StockSelection.h"
+#include "widgets/StokcSelect.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -72,16 +73,17 @@ void ResearchPanel::ListAmelio() {
 
 void ResearchPanel::fill(const AmelioList& items) {
     LstAmelio->ClearAll();
+    const AmelioWording& wording = AmelioWording::Current();
     for (const AmelioListItem& item : items)
         LstAmelio->AddNewEx(item.IconType, item.Quantity, StokcSelect::FromOleColor(item.BoxColour),
-                            item.Title, item.Tag, item.Enabled);
+                            wording.title(item.Tag, item.Title), item.Tag, item.Enabled);
 }
 
 void ResearchPanel::LstAmelio_ClickEx(const QString& Tag) {
     const qint16 i = FindAmelio(Tag);
     TmpAmel->setText(QString::fromLatin1(AmelioClockIdle));
     if (i < 0) return;
-    const AmelioRecord& entry = AmelioTable[i];
+    const AmelioRecord entry = AmelioWording::Current().applied(AmelioTable[i]);
     AmelioTitle->setText(entry.Title.text());
     AmelioDesc->setText(AmelioDescriptionText(entry));
     if (entry.State == AmelioState::Researching) TmpAmel->setText(FormatAmelioClock(entry.Seconds));

@@ -7,7 +7,8 @@
 namespace ovs {
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
-enum class MsgButtons { Ok, OkCancel };
+// QuitOrBack: "Quitter quand même" answers Ok, "Revenir au jeu" (the default) Cancel.
+enum class MsgButtons { Ok, OkCancel, QuitOrBack };
 enum class MsgResult { Ok, Cancel };
 
 // Modal message boxes and the text prompt, behind one seam so that tests can answer them.

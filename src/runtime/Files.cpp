@@ -1,7 +1,8 @@
 #include "runtime/Files.h"
 
+#include "runtime/FileSet.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,13 +42,7 @@ QByteArray readUpTo(QFile& file, qint64 limit) {
 } // namespace
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileSet({{path, bytes}});
 }
 
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {

@@ -6,9 +6,10 @@
 
 namespace ovs {
 
-// Writes the whole file through a temporary file in the same folder renamed over the old one:
-// a crash or a full disk leaves either the old file or the new one, never a torn file.
-// False when the file could not be written; the old file is then untouched.
+// Writes the whole file through a temporary file in the same folder, synced, then renamed over the
+// old one: a crash or a full disk leaves either the old file or the new one, never a torn file.
+// False when the file could not be written; the old file is then untouched. Never through a link
+// (runtime/FileSet.h).
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The whole file, or nothing when it cannot be read, is not a regular file (a pipe, a device, a

@@ -2,6 +2,7 @@
 
 #include "runtime/Cp1252.h"
 
+#include <QStringDecoder>
 #include <optional>
 #include <vector>
 
@@ -178,6 +179,22 @@ std::optional<QByteArray> IniText::withoutKey(const QByteArray& bytes, const QSt
     if (place.keyLine < 0) return std::nullopt;
     const Line& line = lines[place.keyLine];
     return bytes.left(line.begin) + bytes.mid(line.next);
+}
+
+std::optional<QByteArray> IniText::fromFile(const QByteArray& bytes) {
+    const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const bool marked = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    // Without a mark, text whose every other byte is zero.
+    const bool wide = bytes.size() >= 4 && (byte(0) == 0) == (byte(2) == 0) &&
+                      (byte(1) == 0) == (byte(3) == 0) && (byte(0) == 0) != (byte(1) == 0);
+    if (marked || wide) return std::nullopt;
+    if (!bytes.startsWith("\xEF\xBB\xBF")) return bytes;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(QByteArrayView(bytes).sliced(3));
+    if (utf8.hasError()) return std::nullopt;
+    QByteArray local = Cp1252::encode(text);
+    if (Cp1252::decode(local) != text) return std::nullopt;
+    return local;
 }
 
 } // namespace ovs

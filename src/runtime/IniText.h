@@ -24,6 +24,12 @@ public:
     static std::optional<QByteArray> withoutKey(const QByteArray& bytes, const QString& section,
                                                 const QString& key);
 
+    // The bytes of a settings file as the game reads them, in its code page. A file that an editor
+    // saved in UTF-8 with a byte-order mark is taken as the same text in the code page; nothing for a
+    // file in another encoding (UTF-16 or UTF-32, with or without a mark) or with characters the code
+    // page lacks: the game neither reads nor rewrites such a file.
+    static std::optional<QByteArray> fromFile(const QByteArray& bytes);
+
     // Name as the index keeps it.
     static QString foldName(const QByteArray& name);
     static QString foldName(const QString& name);

@@ -7,6 +7,11 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <climits>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 
 namespace ovs {
 
@@ -83,11 +88,50 @@ QString InstalledDataBeside(const QString& executableFolder) {
     return QFileInfo(data).isDir() ? data : QString();
 }
 
+namespace {
+
+// The home of the account: HOME, or the password database's when HOME is unset (never the root of
+// the file system, where Qt would put it).
+QByteArray homeFolder() {
+    QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty()) return home;
+    std::vector<char> buffer(16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        home = found->pw_dir;
+    return home;
+}
+
+// The player's game folder as the file system names it.
+QByteArray playerGameFolder() {
+    QByteArray base = qgetenv("XDG_DATA_HOME");
+    if (base.isEmpty() || !base.startsWith('/')) base = homeFolder() + "/.local/share";
+    return QFile::encodeName(QDir::cleanPath(QFile::decodeName(base + "/ovs")));
+}
+
+// The folder of the running executable, as the file system names it.
+QByteArray executableFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof path)) return {};
+    const QByteArray executable(path, length);
+    return executable.left(std::max<qsizetype>(executable.lastIndexOf('/'), 1));
+}
+
+} // namespace
+
 QString PlayerGameFolder() {
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return QDir::cleanPath(base + QStringLiteral("/ovs"));
+    return QFile::decodeName(playerGameFolder());
+}
+
+std::optional<QString> FolderNameProblem(const QByteArray& folder) {
+    if (QByteArrayView(folder).isValidUtf8()) return std::nullopt;
+    return failure(QStringLiteral("Le nom du dossier « %1 » n'est pas écrit en UTF-8 : OVS ne peut pas y "
+                                  "retrouver ses fichiers.")
+                       .arg(QString::fromUtf8(folder)),
+                   QStringLiteral("Donnez-lui, ainsi qu'aux dossiers qui le contiennent, un nom en UTF-8 (ou "
+                                  "déplacez le jeu dans un tel dossier)"));
 }
 
 std::optional<QString> PrepareGameFolder(const QString& folder, const QString& installedData) {
@@ -101,8 +145,10 @@ std::optional<QString> PrepareGameFolder(const QString& folder, const QString& i
 }
 
 std::optional<QString> UseInstalledLayout(const QString& executableFolder) {
+    if (auto problem = FolderNameProblem(ovs::executableFolder())) return problem;
     const QString installedData = InstalledDataBeside(executableFolder);
     if (installedData.isEmpty()) return std::nullopt;
+    if (auto problem = FolderNameProblem(playerGameFolder())) return problem;
     const QString folder = PlayerGameFolder();
     if (auto problem = PrepareGameFolder(folder, installedData)) return problem;
     SetProgramFolder(folder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -11,8 +12,13 @@ namespace ovs {
 // executable's folder is then a whole game folder, as the build makes it.
 QString InstalledDataBeside(const QString& executableFolder);
 
-// $XDG_DATA_HOME/ovs, or ~/.local/share/ovs when XDG_DATA_HOME is unset, empty or relative.
+// $XDG_DATA_HOME/ovs, or ~/.local/share/ovs when XDG_DATA_HOME is unset, empty or relative (the home
+// of the password database when HOME is unset).
 QString PlayerGameFolder();
+
+// The message for a game folder whose name (as the file system holds it) is not UTF-8: the game
+// cannot name the files in it. Nothing for a good name.
+std::optional<QString> FolderNameProblem(const QByteArray& folder);
 
 // Makes `folder` ready to play in: the folder and its writable parts, with the installed files of
 // those parts that it lacks. What the folder already has is kept (settings, roster, saves, planets),
@@ -21,7 +27,8 @@ QString PlayerGameFolder();
 std::optional<QString> PrepareGameFolder(const QString& folder, const QString& installedData);
 
 // At start-up: when the game is installed, prepares the player's game folder and plays there,
-// reading the rest from the installed data. The message of PrepareGameFolder when it fails.
+// reading the rest from the installed data. The message of PrepareGameFolder when it fails, or of
+// FolderNameProblem for the executable's folder or the player's game folder.
 std::optional<QString> UseInstalledLayout(const QString& executableFolder);
 
 } // namespace ovs

@@ -1,6 +1,7 @@
 #include "runtime/Mod_MkDir.h"
 
 #include "runtime/GameError.h"
+#include "runtime/GameFiles.h"
 #include "runtime/Paths.h"
 
 #include <QDir>
@@ -26,7 +27,9 @@ bool MakeDirTree(const QString& path) {
     // The root folder has an empty parent: it exists, so it never gets this far.
     const QString parent = split == 0 ? path.left(1) : path.left(split);
     if (!MakeDirTree(parent)) return false;
-    if (!QDir().mkdir(NativePath(path)) && !DirExists(path))
+    // Never a folder made through a link, outside the game.
+    const QString native = NativePath(path);
+    if (!InsideProgramFolder(native) || (!QDir().mkdir(native) && !DirExists(path)))
         throw GameError(75, QStringLiteral("MkDir"), QStringLiteral("Erreur d'accès au chemin/fichier"));
     return true;
 }

@@ -9,7 +9,8 @@ namespace ovs {
 bool DirExists(const QString& path);
 
 // Makes the folder and any missing parents. True when the folder exists afterwards; false when the
-// path has no separator left to split on. Raises GameError when a folder cannot be created.
+// path has no separator left to split on. Raises GameError when a folder cannot be created, or would
+// be made outside the program folder through a link.
 bool MakeDirTree(const QString& path);
 
 // The error every player-file writer raises when it cannot make the player's folder.

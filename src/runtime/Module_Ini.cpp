@@ -2,8 +2,9 @@
 
 #include "runtime/Cp1252.h"
 #include "runtime/Files.h"
-#include "runtime/Paths.h"
+#include "runtime/GameFiles.h"
 #include "runtime/IniText.h"
+#include "runtime/Paths.h"
 
 #include <QFile>
 #include <QHash>
@@ -23,6 +24,7 @@ constexpr qsizetype MaxValueLength = 999;
 struct Cached {
     FileStamp stamp;
     IniText::Index index;
+    bool foreign = false; // in an encoding the game does not read
 };
 
 // Parsed copies of the files read so far, checked against the disk at every read.
@@ -31,21 +33,28 @@ QHash<QString, Cached>& cache() {
     return files;
 }
 
-const IniText::Index& indexOf(const QString& path) {
+const Cached& cachedOf(const QString& path) {
     const FileStamp stamp = StampOf(path);
     Cached& cached = cache()[path];
-    if (cached.stamp == stamp && stamp.exists) return cached.index;
+    if (cached.stamp == stamp && stamp.exists) return cached;
     cached.stamp = stamp;
     cached.index.clear();
+    cached.foreign = false;
     if (stamp.exists) {
-        if (auto bytes = ReadWholeFile(path, MaxIniBytes)) cached.index = IniText::parse(*bytes);
+        if (auto bytes = ReadWholeFile(path, MaxIniBytes)) {
+            const std::optional<QByteArray> text = IniText::fromFile(*bytes);
+            cached.foreign = !text;
+            if (text) cached.index = IniText::parse(*text);
+        }
     }
-    return cached.index;
+    return cached;
 }
 
 // The raw value, or nothing when the file, section or key is missing.
 const QByteArray* lookup(const QString& section, const QString& key, const QString& file) {
-    const IniText::Index& index = indexOf(NativePath(file));
+    // A named path: GCC 14 takes a reference returned from a call given a temporary for a dangling one.
+    const QString path = NativePath(file);
+    const IniText::Index& index = cachedOf(path).index;
     const auto sectionIt = index.constFind(IniText::foldName(section));
     if (sectionIt == index.constEnd()) return nullptr;
     const auto keyIt = sectionIt->constFind(IniText::foldName(key));
@@ -98,7 +107,9 @@ bool IniSetStrings(const QString& section, const std::vector<std::pair<QString, 
     if (StampOf(path).exists) {
         auto current = ReadWholeFile(path, MaxIniBytes);
         if (!current) return false; // unreadable or not a settings file: leave it as it is
-        bytes = std::move(*current);
+        auto text = IniText::fromFile(*current);
+        if (!text) return false; // another encoding: rewriting it would lose what it holds
+        bytes = std::move(*text);
     }
     bool changed = false;
     for (const auto& [key, value] : values) {
@@ -119,9 +130,13 @@ bool IniSetStrings(const QString& section, const std::vector<std::pair<QString, 
         changed = true;
     }
     if (!changed) return true;
-    const bool written = WriteFileAtomically(path, bytes);
+    const bool written = WriteGameFile(path, bytes);
     cache().remove(path);
     return written;
+}
+
+bool IniFileForeign(const QString& file) {
+    return cachedOf(NativePath(file)).foreign;
 }
 
 void IniSetString(const QString& section, const QString& key, const QString& value, const QString& file) {

@@ -19,7 +19,9 @@ QString IniGetString(const QString& section, const QString& key, const QString& 
                      const QString& file);
 
 // Writes a non-empty value; an empty value deletes the key. Failures are silent. The file is
-// replaced as a whole, never left half written. A value is one line: it is cut at a line break, and
+// replaced as a whole, never left half written, and only inside the program folder (never through
+// a link). A file saved by an editor in UTF-8 with a byte-order mark is rewritten in the game's code
+// page. A value is one line: it is cut at a line break, and
 // one that starts with a line break is not written at all. A file larger than any settings file of
 // the game is never rewritten.
 void IniSetString(const QString& section, const QString& key, const QString& value, const QString& file);
@@ -30,9 +32,14 @@ void IniSetString(const QString& section, const QString& key, const QString& val
 bool IniSetStrings(const QString& section, const std::vector<std::pair<QString, QString>>& values,
                    const QString& file);
 
+// True when the file exists in an encoding the game does not read (UTF-16 or UTF-32, as an editor
+// may save it): it then reads as empty, and no write changes it.
+bool IniFileForeign(const QString& file);
+
 } // namespace ovs::Module_Ini
 
 namespace ovs {
+using Module_Ini::IniFileForeign;
 using Module_Ini::IniGetInt;
 using Module_Ini::IniGetString;
 using Module_Ini::IniSetString;

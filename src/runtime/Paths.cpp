@@ -1,9 +1,12 @@
 #include "runtime/Paths.h"
 
+#include "runtime/WholeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <optional>
 
 namespace ovs {
 
@@ -30,16 +33,72 @@ QString matchCase(const QString& folder, const QString& name) {
 
 QString caseMatched(const QString& path);
 
+// A folder with slashes and a slash at its end.
+QString slashedFolder(const QString& folder) {
+    QString slashed = QDir::fromNativeSeparators(folder);
+    if (!slashed.endsWith(QLatin1Char('/'))) slashed += QLatin1Char('/');
+    return slashed;
+}
+
+// A path of the program folder relative to it, or nothing for a path outside it.
+std::optional<QString> inProgramFolder(const QString& slashedPath) {
+    const QString folder = slashedFolder(ProgramFolder());
+    if (!slashedPath.startsWith(folder)) return std::nullopt;
+    return slashedPath.mid(folder.size());
+}
+
 // Where a path of the program folder lies in the installed data, or nothing when the game is not
 // installed, the path is outside the program folder or in a part that the game writes.
 QString shippedPath(const QString& slashedPath) {
     if (installedData().isEmpty()) return {};
-    QString folder = QDir::fromNativeSeparators(ProgramFolder());
-    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    if (!slashedPath.startsWith(folder)) return {};
-    const QString relative = slashedPath.mid(folder.size());
-    if (IsWritablePart(relative)) return {};
-    return installedData() + QLatin1Char('/') + relative;
+    const std::optional<QString> relative = inProgramFolder(slashedPath);
+    if (!relative || IsWritablePart(*relative)) return {};
+    return installedData() + QLatin1Char('/') + *relative;
+}
+
+// The player's own file first, so that a picture put there replaces the installed one.
+QString ownOrInstalled(const QString& slashedPath) {
+    const QString own = caseMatched(slashedPath);
+    const QString shipped = shippedPath(slashedPath);
+    if (shipped.isEmpty() || QFileInfo::exists(own)) return own;
+    const QString installed = caseMatched(shipped);
+    return QFileInfo::exists(installed) ? installed : own;
+}
+
+// Whether a path relative to the program folder may have files of its own in other languages: the
+// game's read-only data, outside the languages' folder itself.
+bool speaksLanguages(const QString& relative) {
+    return !IsWritablePart(relative) &&
+           relative.section(QLatin1Char('/'), 0, 0, QString::SectionSkipEmpty)
+                   .compare(QLatin1String(LanguagesFolder), Qt::CaseInsensitive) != 0;
+}
+
+// The whole file of `language` standing for `relative`, the player's before the installed one.
+std::optional<QString> languageFile(const QString& relative, Language language) {
+    const QString path = slashedFolder(ProgramFolder()) +
+                         LanguageFolder(language).replace(QLatin1Char('\\'), QLatin1Char('/')) +
+                         QLatin1Char('/') + relative;
+    const QString own = caseMatched(path);
+    if (FileLooksWhole(own)) return own;
+    const QString shipped = shippedPath(path);
+    if (shipped.isEmpty()) return std::nullopt;
+    const QString installed = caseMatched(shipped);
+    if (FileLooksWhole(installed)) return installed;
+    return std::nullopt;
+}
+
+// `language` is asked for only when the path may have a file of its own in it: reading the setting
+// that chooses it goes through here too.
+template <class LanguageSource> QString nativePath(const QString& windowsPath, LanguageSource language) {
+    QString path = windowsPath;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (const std::optional<QString> relative = inProgramFolder(path);
+        relative && speaksLanguages(*relative)) {
+        const Language spoken = language();
+        if (spoken != Language::French)
+            if (std::optional<QString> own = languageFile(*relative, spoken)) return *own;
+    }
+    return ownOrInstalled(path);
 }
 } // namespace
 
@@ -69,14 +128,24 @@ bool IsWritablePart(const QString& relative) {
 }
 
 QString NativePath(const QString& windowsPath) {
-    QString path = windowsPath;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    // The player's own file first, so that a picture put there replaces the installed one.
-    const QString own = caseMatched(path);
-    const QString shipped = shippedPath(path);
-    if (shipped.isEmpty() || QFileInfo::exists(own)) return own;
-    const QString installed = caseMatched(shipped);
-    return QFileInfo::exists(installed) ? installed : own;
+    return nativePath(windowsPath, GameLanguage);
+}
+
+QString NativePath(const QString& windowsPath, Language language) {
+    return nativePath(windowsPath, [language] { return language; });
+}
+
+QString FrenchFileOf(const QString& nativePath) {
+    for (const QString& base : {ProgramFolder(), installedData()}) {
+        if (base.isEmpty()) continue;
+        // <base>/Lang/<code>/<relative>
+        const QString languages = slashedFolder(base) + QLatin1String(LanguagesFolder) + QLatin1Char('/');
+        if (!nativePath.startsWith(languages, Qt::CaseInsensitive)) continue;
+        const QString relative = nativePath.mid(languages.size()).section(QLatin1Char('/'), 1);
+        if (relative.isEmpty()) return {};
+        return NativePath(ProgramFolder() + QLatin1Char('/') + relative, Language::French);
+    }
+    return {};
 }
 
 namespace {
@@ -113,6 +182,10 @@ QString caseMatched(const QString& path) {
 
 QString GamePath(const QString& relative) {
     return NativePath(ProgramFolder() + QLatin1Char('\\') + relative);
+}
+
+QString GamePath(const QString& relative, Language language) {
+    return NativePath(ProgramFolder() + QLatin1Char('\\') + relative, language);
 }
 
 } // namespace ovs

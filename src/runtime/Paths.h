@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/Language.h"
+
 #include <QString>
 
 namespace ovs {
@@ -28,9 +30,21 @@ void SetInstalledDataFolder(const QString& folder);
 // its folder that differs only in letter case. Components that match nothing are kept as written,
 // so the result also names files about to be created. Paths of the program folder reach the
 // installed data as said above, with the same rules.
+//
+// In another language than French, a path of the game's read-only data (outside the writable parts)
+// names the language's own file (Lang\en\<path>, see runtime/Language.h) when there is a whole one,
+// the player's before the installed one, and the French file otherwise.
 QString NativePath(const QString& windowsPath);
+// The same in the game's language, GameLanguage().
+QString NativePath(const QString& windowsPath, Language language);
 
 // ProgramFolder() + "\" + relative, mapped by NativePath.
 QString GamePath(const QString& relative);
+QString GamePath(const QString& relative, Language language);
+
+// For a file that NativePath took from a language's folder, the French file it stands for, as
+// NativePath finds it in French; empty for any other path. A reader that finds the language's file
+// damaged reads this one instead.
+QString FrenchFileOf(const QString& nativePath);
 
 } // namespace ovs

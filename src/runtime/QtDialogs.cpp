@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ovs {
 
@@ -27,11 +28,16 @@ QMessageBox::Icon toQtIcon(MsgIcon icon) {
 class QtDialogs final : public Dialogs {
 public:
     MsgResult MsgBox(const QString& text, MsgIcon icon, const QString& title, MsgButtons buttons) override {
-        QMessageBox box(
-            toQtIcon(icon), title.isEmpty() ? QString::fromLatin1(DefaultDialogTitle) : title, text,
-            buttons == MsgButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-            QApplication::activeWindow());
+        QMessageBox box(toQtIcon(icon), title.isEmpty() ? QString::fromLatin1(DefaultDialogTitle) : title,
+                        text,
+                        buttons == MsgButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
+                        QApplication::activeWindow());
         box.setDefaultButton(QMessageBox::Ok);
+        if (buttons == MsgButtons::QuitOrBack) {
+            box.button(QMessageBox::Ok)->setText(QStringLiteral("Quitter quand même"));
+            box.button(QMessageBox::Cancel)->setText(QStringLiteral("Revenir au jeu"));
+            box.setDefaultButton(QMessageBox::Cancel);
+        }
         return box.exec() == QMessageBox::Ok ? MsgResult::Ok : MsgResult::Cancel;
     }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace ovs::RecordFile {
 
@@ -16,9 +17,6 @@ const QString CorruptedSaveText =
     QStringLiteral("Fichier de sauvegarde corompu, le joueur se voie réinitialisé sa sauvegarde !");
 
 namespace {
-
-// A stock save is a few records; anything this large is not one, and is never read into memory whole.
-constexpr qint64 MaxSaveBytes = 16 * 1024 * 1024;
 
 // Names are compared without the blanks at their ends (blanks only, as the game always did).
 QString trimBlanks(const QString& text) {
@@ -124,33 +122,25 @@ std::optional<QByteArray> OwnerBytes(const QString& player, int recordLength) {
     return writer.bytes() + name;
 }
 
-bool WriteRecords(const QString& path, int recordLength, const std::vector<Put>& puts, qint64 maxBytes) {
+std::optional<QByteArray> MergedRecords(const QString& path, int recordLength, const std::vector<Put>& puts,
+                                        qint64 maxBytes) {
     QByteArray bytes;
-    const QFileInfo oldFile(path);
+    struct stat info {};
     // An oversized file would otherwise be reported damaged at every launch and never replaced.
-    if (oldFile.exists() && !(oldFile.isFile() && oldFile.size() > maxBytes)) {
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
+        !(S_ISREG(info.st_mode) && info.st_size > maxBytes)) {
         // The bytes not written here must survive: a file that cannot be read whole is left alone.
         auto old = ReadWholeFile(path, maxBytes);
-        if (!old) return false;
+        if (!old) return std::nullopt;
         bytes = std::move(*old);
     }
     for (const Put& put : puts) {
-        if (put.record < 1 || put.bytes.size() > recordLength) return false;
+        if (put.record < 1 || put.bytes.size() > recordLength) return std::nullopt;
         const qsizetype offset = static_cast<qsizetype>(put.record - 1) * recordLength;
         bytes = zeroPadded(std::move(bytes), offset + recordLength);
         bytes.replace(offset, put.bytes.size(), put.bytes);
     }
-    return WriteFileAtomically(path, bytes);
-}
-
-bool SaveOwned(const Format& format, const QString& player, const std::vector<Put>& records) {
-    return SaveWithFolder(PlayerFolder(player), [&] {
-        const auto owner = OwnerBytes(player, format.recordLength);
-        if (!owner) return false;
-        std::vector<Put> puts = records;
-        puts.push_back({format.ownerRecord, *owner});
-        return WriteRecords(playerFile(format, player), format.recordLength, puts, MaxSaveBytes);
-    });
+    return bytes;
 }
 
 Loaded ReadOwnedRecord(const Format& format, int number, const QString& player) {

@@ -77,12 +77,13 @@ struct Put {
 // the name does not fit in a record of that length.
 std::optional<QByteArray> OwnerBytes(const QString& player, int recordLength);
 
-// Writes `puts` over the file's old content in one replacement of the file: bytes not put keep their
-// value, a record the file did not reach yet starts as zeros, and the file never gets shorter. An old
-// file larger than `maxBytes` is no save (nothing the game writes is that large): the new one replaces
-// it whole, as it would a missing file. False, with the old file untouched, when a put does not fit
-// its record, the old file cannot be read, or the new one cannot be written.
-bool WriteRecords(const QString& path, int recordLength, const std::vector<Put>& puts, qint64 maxBytes);
+// The file's old content with `puts` written over it: bytes not put keep their value, a record the
+// file did not reach yet starts as zeros, and the file never gets shorter. An old file larger than
+// `maxBytes` is no save (nothing the game writes is that large): the records replace it whole, as
+// they would a missing file. Nothing when a put does not fit its record or the old file cannot be
+// read whole.
+std::optional<QByteArray> MergedRecords(const QString& path, int recordLength, const std::vector<Put>& puts,
+                                        qint64 maxBytes);
 
 // One player save: its file in the player's folder, its record length, where its owner lives, how
 // short files read, and the title of its corrupted-save message.
@@ -93,12 +94,6 @@ struct Format {
     ReadMode read;
     QString loadErrorTitle;
 };
-
-// Writes the given whole records (number, bytes) and the owner of `player` into the player's file,
-// following the save convention: the folder is made when missing, and any failure gives false.
-// Every other byte of the old file is kept (the file never gets shorter); a failed save leaves it
-// untouched.
-bool SaveOwned(const Format& format, const QString& player, const std::vector<Put>& records);
 
 enum class Owner { Matches, Differs, Unreadable };
 struct Loaded {

@@ -84,7 +84,24 @@ QCheckBox::indicator:checked { background: #46d3ef; image: none; }
 QCheckBox::indicator:indeterminate { background: #24697a; }
 QCheckBox:hover { color: #aef4ff; }
 QLabel#Picture1 { background: rgba(0, 20, 32, 230); color: #bff6ff; border: 1px solid #46d3ef; }
+QLabel#LblLangue { color: white; }
 )";
+
+// A roster or settings file that an editor saved in another encoding: the game neither reads nor
+// writes it, and says which file to save again.
+void reportForeignFiles() {
+    const QString fix =
+        QStringLiteral(" Elle n'est enregistrée ni en Windows-1252 ni en UTF-8 (peut-être en UTF-16, "
+                       "par un éditeur de texte) : le jeu ne la lit pas et ne la modifie pas. "
+                       "Enregistrez-la à nouveau dans l'un de ces deux codages.");
+    if (IniFileForeign(Roster::RosterFile()))
+        MsgBox(QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) est endommagée.") + fix,
+               MsgIcon::Warning, QStringLiteral("Fichier endommagé"));
+    if (IniFileForeign(configFile()))
+        MsgBox(QStringLiteral("La configuration du jeu (Config\\OVS.ovss) est endommagée.") + fix +
+                   QStringLiteral(" D'ici là, le jeu prend ses réglages par défaut."),
+               MsgIcon::Warning, QStringLiteral("Fichier endommagé"));
+}
 
 } // namespace
 
@@ -124,22 +141,33 @@ void FrmLoadPlayer::buildControls() {
     LstPlayer->setGeometry(List.x(), List.y() + ListTitleHeight, List.width(),
                            List.height() - ListTitleHeight);
 
-    auto option = [&](QCheckBox*& box, const QString& caption, int row) {
+    // Rows of 20 pixels: the three boxes, then two headings, each over a pair of boxes side by side.
+    auto option = [&](QCheckBox*& box, const QString& caption, int y, int column = -1) {
         box = new QCheckBox(caption, PicMain);
         box->setFont(bold);
-        box->setGeometry(Options.x(), Options.y() + row * 22, Options.width(), 20);
+        if (column < 0)
+            box->setGeometry(Options.x(), Options.y() + y, Options.width(), 20);
+        else
+            box->setGeometry(Options.x() + 12 + column * OptionPairStep, Options.y() + y, OptionPairStep - 4,
+                             20);
+    };
+    auto heading = [&](const QString& caption, int y) {
+        auto* label = new QLabel(caption, PicMain);
+        label->setFont(bold);
+        label->setGeometry(Options.x(), Options.y() + y, Options.width(), 20);
+        return label;
     };
     option(FPS, QStringLiteral("Afficher le FPS"), 0);
-    option(FullScreen, QStringLiteral("Afficher Pleine écran"), 1);
-    option(Fondu, QStringLiteral("Apparition en fondu"), 2);
-    Label1 = new QLabel(QStringLiteral("Mode graphique:"), PicMain);
-    Label1->setFont(bold);
-    Label1->setGeometry(Options.x(), Options.y() + 3 * 22 + 8, Options.width(), 20);
-    option(DDXGate, QStringLiteral("DirectX 8"), 4);
-    option(LOGGate, QStringLiteral("Logiciel"), 5);
-    DDXGate->move(DDXGate->x() + 12, DDXGate->y() + 8);
-    LOGGate->move(LOGGate->x() + 12, LOGGate->y() + 8);
+    option(FullScreen, QStringLiteral("Afficher Pleine écran"), 20);
+    option(Fondu, QStringLiteral("Apparition en fondu"), 40);
+    Label1 = heading(QStringLiteral("Mode graphique:"), 62);
+    option(DDXGate, QStringLiteral("DirectX 8"), 82, 0);
+    option(LOGGate, QStringLiteral("Logiciel"), 82, 1);
     DDXGate->setChecked(true);
+    LblLangue = heading(QStringLiteral("Langue :"), 106);
+    // Each language by its own name.
+    option(LangueFr, QStringLiteral("Français"), 126, 0);
+    option(LangueEn, QStringLiteral("English"), 126, 1);
 
     Image1 = new HotArea(PicMain);
     Image1->setGeometry(PlayArea);
@@ -160,10 +188,14 @@ void FrmLoadPlayer::buildControls() {
 
     // Every control answers to its name (scripted play finds them so).
     const std::pair<QWidget*, const char*> names[] = {
-        {PicMain, "PicMain"},       {LstPlayer, "LstPlayer"}, {Image1, "Image1"},       {Image2, "Image2"},
-        {OVSLunch, "OVSLunch"},     {Quitte, "Quitte"},       {DelPlayer, "DelPlayer"}, {FPS, "FPS"},
-        {FullScreen, "FullScreen"}, {Fondu, "Fondu"},         {DDXGate, "DDXGate"},     {LOGGate, "LOGGate"},
-        {Label1, "Label1"},
+        {PicMain, "PicMain"},       {LstPlayer, "LstPlayer"},
+        {Image1, "Image1"},         {Image2, "Image2"},
+        {OVSLunch, "OVSLunch"},     {Quitte, "Quitte"},
+        {DelPlayer, "DelPlayer"},   {FPS, "FPS"},
+        {FullScreen, "FullScreen"}, {Fondu, "Fondu"},
+        {DDXGate, "DDXGate"},       {LOGGate, "LOGGate"},
+        {Label1, "Label1"},         {LblLangue, "LblLangue"},
+        {LangueFr, "LangueFr"},     {LangueEn, "LangueEn"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
@@ -183,6 +215,12 @@ void FrmLoadPlayer::buildControls() {
             IniSetString(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("1"),
                          configFile());
     });
+
+    // Like the renderer's pair: unticking one ticks the other.
+    connect(LangueFr, &QCheckBox::clicked, this,
+            [this](bool ticked) { chooseLanguage(ticked ? Language::French : Language::English); });
+    connect(LangueEn, &QCheckBox::clicked, this,
+            [this](bool ticked) { chooseLanguage(ticked ? Language::English : Language::French); });
 
     connect(NewPlayer, &QToolButton::clicked, this, &FrmLoadPlayer::NewPlayer_Click);
     connect(OVSLunch, &QPushButton::clicked, this, &FrmLoadPlayer::OVSLunch_Click);
@@ -212,6 +250,17 @@ void FrmLoadPlayer::loadPictures() {
     Jouer = loadFace(QStringLiteral("Jouer.png"), QColor(20, 120, 150), RosterLayout::PlayArea);
     Quitter = loadFace(QStringLiteral("Quitter.png"), QColor(150, 30, 30), RosterLayout::QuitArea);
     PicMain->setPicture(pMain);
+}
+
+void FrmLoadPlayer::showLanguage(Language language) {
+    LangueFr->setChecked(language == Language::French);
+    LangueEn->setChecked(language == Language::English);
+}
+
+void FrmLoadPlayer::chooseLanguage(Language language) {
+    showLanguage(language);
+    IniSetString(QStringLiteral("GENERAL"), QStringLiteral("LANGUE"), LanguageCode(language), configFile());
+    loadPictures();
 }
 
 void FrmLoadPlayer::showFace(const QPixmap& face, bool hand) {
@@ -255,6 +304,9 @@ void FrmLoadPlayer::Form_Load() {
     setBoxValue(FPS, IniGetInt(QStringLiteral("GATE"), QStringLiteral("FPS"), 0, config));
     setBoxValue(FullScreen, IniGetInt(QStringLiteral("GENERAL"), QStringLiteral("RES"), 1, config));
     setBoxValue(Fondu, IniGetInt(QStringLiteral("GENERAL"), QStringLiteral("FONDU"), 0, config));
+    // Shown, not written: without a choice of the player's the game follows the system.
+    showLanguage(GameLanguage());
+    loadPictures();
 
     try {
         MakeDirTree(ProgramFolder() + QStringLiteral("\\Save"));
@@ -264,12 +316,16 @@ void FrmLoadPlayer::Form_Load() {
     RemoveLeftoverTemporaries();
     FinishInterruptedCreation();
 
+    reportForeignFiles();
     LstPlayer->clear();
-    LstPlayer->addItems(Roster::Names());
-    // A name no player may have (a hand-edited roster) shows, dimmed, and says why it cannot play.
+    const QStringList names = Roster::Names();
+    LstPlayer->addItems(names);
+    // A name no player may have (a hand-edited roster, a twin of a name above it) shows, dimmed, and
+    // says why it cannot play.
+    const std::vector<std::optional<QString>> problems = Roster::PlayProblems(names);
     for (int row = 0; row < LstPlayer->count(); ++row) {
-        QListWidgetItem* item = LstPlayer->item(row);
-        if (const std::optional<QString> problem = Roster::FormProblem(item->text())) {
+        if (const std::optional<QString>& problem = problems[static_cast<std::size_t>(row)]) {
+            QListWidgetItem* item = LstPlayer->item(row);
             item->setToolTip(*problem);
             item->setForeground(QColor(110, 140, 150));
         }

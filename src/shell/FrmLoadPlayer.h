@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/Language.h"
+
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
@@ -53,6 +55,10 @@ public:
     QCheckBox* DDXGate = nullptr;
     QCheckBox* LOGGate = nullptr;
     QLabel* Label1 = nullptr;
+    // The game's language, GENERAL/LANGUE: one box a language, under their heading.
+    QLabel* LblLangue = nullptr;
+    QCheckBox* LangueFr = nullptr;
+    QCheckBox* LangueEn = nullptr;
     QLabel* Picture1 = nullptr;
 
     // The three faces of the panel: normal, play area lit, quit area lit.
@@ -66,6 +72,9 @@ protected:
 private:
     void buildControls();
     void loadPictures();
+    void showLanguage(Language language);
+    // The player's choice, written at once; the panel's pictures follow it at once.
+    void chooseLanguage(Language language);
     void centrePanel();
     // The selected line's text, trimmed; empty when nothing usable is selected.
     QString selectedPlayer() const;

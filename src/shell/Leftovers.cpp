@@ -1,59 +1,49 @@
 #include "shell/Leftovers.h"
 
+#include "runtime/FileSet.h"
+#include "runtime/GameFiles.h"
 #include "runtime/Paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <functional>
 
 namespace ovs {
 
 namespace {
 
-// What the write-then-rename and the folder probe add to a name.
-const QString Temporary = QStringLiteral("\\.[A-Za-z0-9]{6}");
-const QString Probe = QStringLiteral("\\.ovs-[A-Za-z0-9]{6}");
-// A planet's code: "P" and the symbols of its address.
-const QString PlanetCode = QStringLiteral("P[-0-9A-Z]+");
+// The folder probe of an installed game, and a planet's working copy: "P" and the symbols of its
+// address, then ".tmp".
+const QRegularExpression Probe(QStringLiteral("^\\.ovs-[A-Za-z0-9]{6}$"));
+const QRegularExpression WorkingCopy(QStringLiteral("^P[-0-9A-Z]+\\.tmp$"),
+                                     QRegularExpression::CaseInsensitiveOption);
 
-QRegularExpression whole(const QString& pattern) {
-    return QRegularExpression(QStringLiteral("^(?:%1)$").arg(pattern),
-                              QRegularExpression::CaseInsensitiveOption);
-}
-
-// The temporaries of these files, and the probe.
-QRegularExpression temporariesOf(const QStringList& names) {
-    QStringList escaped;
-    for (const QString& name : names)
-        escaped << QRegularExpression::escape(name);
-    return whole(QStringLiteral("(?:%1)%2|%3").arg(escaped.join(QLatin1Char('|')), Temporary, Probe));
-}
-
-void removeIn(const QString& folder, const QRegularExpression& pattern) {
-    // Links are never followed nor removed: the game makes none.
+// Files, and links put in their place (the link goes, never what it leads to).
+void removeIn(const QString& folder, const std::function<bool(const QString&)>& leftover) {
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
-        if (pattern.match(name).hasMatch()) QFile::remove(dir.filePath(name));
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (leftover(name)) RemoveGameFile(dir.filePath(name));
+}
+
+bool temporaryOrProbe(const QString& name) {
+    return IsTemporaryName(name) || Probe.match(name).hasMatch();
 }
 
 } // namespace
 
 void RemoveLeftoverTemporaries() {
-    removeIn(GamePath({}), whole(Probe));
-    removeIn(GamePath(QStringLiteral("Config")),
-             temporariesOf({QStringLiteral("OVS.ovss"), QStringLiteral("Sound.ovss")}));
+    for (const char* part : {"", "Config", "Save"})
+        removeIn(GamePath(QString::fromLatin1(part)), temporaryOrProbe);
+    // The players' folders; a link in their place is no player's folder.
     const QString save = GamePath(QStringLiteral("Save"));
-    removeIn(save, temporariesOf({QStringLiteral("ListPlayer.ovspl"), QStringLiteral("Creation.ovspl"),
-                                  QStringLiteral("amelio.ovss")}));
-    const QRegularExpression playerTemporaries = temporariesOf(
-        {QStringLiteral("amelio.ovssp"), QStringLiteral("City.ovssp"), QStringLiteral("Jumper.ovssp")});
     for (const QString& player :
          QDir(save).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-        removeIn(save + QLatin1Char('/') + player, playerTemporaries);
+        removeIn(save + QLatin1Char('/') + player, IsTemporaryName);
     // The working copies hold nothing the planet files lack: the game changes no planet in play.
-    removeIn(GamePath(QStringLiteral("Planet")),
-             whole(QStringLiteral("%1\\.(?:ovsp|tmp)%2|%1\\.tmp|%3").arg(PlanetCode, Temporary, Probe)));
+    removeIn(GamePath(QStringLiteral("Planet")), [](const QString& name) {
+        return temporaryOrProbe(name) || WorkingCopy.match(name).hasMatch();
+    });
 }
 
 } // namespace ovs

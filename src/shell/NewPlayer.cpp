@@ -2,6 +2,7 @@
 
 #include "research/Mod_Amelio.h"
 #include "runtime/Dialogs.h"
+#include "runtime/GameFiles.h"
 #include "runtime/Mod_MkDir.h"
 #include "runtime/Module_Ini.h"
 #include "runtime/Paths.h"
@@ -10,7 +11,7 @@
 #include "stock/JumperFleet.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace ovs {
 
@@ -27,7 +28,9 @@ bool writeDefaultSaves(const QString& name) {
     JumperFleetTable fleet;
     for (int n = JumperFleetTable::First; n <= JumperFleetTable::Last; ++n)
         fleet(n) = DefaultJumper();
-    return SaveAmelio(name) && SaveJumperFleet(fleet, name) && SaveCityStock(DefaultCityStock(), name);
+    const std::optional<PlayerSaves::File> research = AmelioSave();
+    return research &&
+           PlayerSaves::Write(name, {*research, JumperFleetSave(fleet), CityStockSave(DefaultCityStock())});
 }
 
 bool fail(const QString& text) {
@@ -35,13 +38,22 @@ bool fail(const QString& text) {
     return false;
 }
 
-// Takes away the folder made for a player who did not reach the roster, then the journal. The name
-// was checked before anything was written: nothing else can have that folder.
+// Takes away what a creation made for a player who did not reach the roster, then the journal: the
+// three saves and their temporaries, by name, and the folder once it is empty. A folder that is a link
+// or holds anything else keeps it; the name is taken exactly as the journal holds it.
 void undo(const QString& name) {
-    if (!Roster::FormProblem(name))
-        QDir(NativePath(ProgramFolder() + QStringLiteral("\\Save")) + QLatin1Char('/') + name)
-            .removeRecursively();
-    QFile::remove(NativePath(Roster::CreationJournal()));
+    const QString folder = NativePath(ProgramFolder() + QStringLiteral("\\Save")) + QLatin1Char('/') + name;
+    if (!Roster::FormProblem(name) && InsideProgramFolder(folder)) {
+        const QDir dir(folder);
+        QStringList made = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        made.removeIf([](const QString& file) { return !IsTemporaryName(file); });
+        made << QStringLiteral("amelio.ovssp") << QStringLiteral("Jumper.ovssp")
+             << QStringLiteral("City.ovssp");
+        for (const QString& file : made)
+            RemoveGameFile(dir.filePath(file));
+        QDir().rmdir(folder);
+    }
+    RemoveGameFile(NativePath(Roster::CreationJournal()));
 }
 
 } // namespace
@@ -51,7 +63,8 @@ std::optional<QString> AskNewPlayerName() {
     for (;;) {
         const std::optional<QString> answer = InputBox(PromptText, PromptTitle, offered);
         if (!answer) return std::nullopt;
-        const QString name = answer->trimmed();
+        // An accent typed as a letter and a combining mark is kept as the one letter it shows.
+        const QString name = answer->trimmed().normalized(QString::NormalizationForm_C);
         const std::optional<QString> problem = Roster::NameProblem(name, Roster::Names());
         if (!problem) return name;
         MsgBox(*problem, MsgIcon::Warning, PromptTitle);
@@ -81,16 +94,22 @@ bool CreatePlayer(const QString& name) {
         return fail(QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) ne peut pas être écrite.") +
                     notCreated);
     }
-    QFile::remove(NativePath(Roster::CreationJournal()));
+    RemoveGameFile(NativePath(Roster::CreationJournal()));
     return true;
 }
 
 void FinishInterruptedCreation() {
     const QString journal = Roster::CreationJournal();
-    if (!QFile::exists(NativePath(journal))) return;
+    const QFileInfo file(NativePath(journal));
+    // A journal that is a link is none of the game's: it names nothing to undo, and goes.
+    if (file.isSymLink()) {
+        RemoveGameFile(file.filePath());
+        return;
+    }
+    if (!file.exists()) return;
     const QString name = IniGetString(JournalSection, JournalKey, {}, journal);
     if (Roster::Names().contains(name))
-        QFile::remove(NativePath(journal)); // it reached the roster: the player is whole
+        RemoveGameFile(NativePath(journal)); // it reached the roster: the player is whole
     else
         undo(name);
 }

@@ -1,10 +1,11 @@
 #include "shell/Roster.h"
 
 #include "runtime/Cp1252.h"
-#include "runtime/Paths.h"
 #include "runtime/Module_Ini.h"
+#include "runtime/Paths.h"
 
 #include <QDir>
+#include <QHash>
 #include <algorithm>
 
 namespace ovs::Roster {
@@ -61,11 +62,53 @@ std::optional<QString> FormProblem(const QString& typed) {
     return std::nullopt;
 }
 
+QString FoldedName(const QString& name) {
+    return name.trimmed().normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+std::vector<std::optional<QString>> PlayProblems(const QStringList& names) {
+    std::vector<std::optional<QString>> problems;
+    problems.reserve(static_cast<std::size_t>(names.size()));
+    QHash<QString, QString> first; // folded name -> the first name of the list that folds so
+    for (const QString& name : names) {
+        std::optional<QString> problem = FormProblem(name);
+        if (!problem) {
+            const QString folded = FoldedName(name);
+            const auto it = first.constFind(folded);
+            if (it == first.constEnd())
+                first.insert(folded, name.trimmed());
+            else if (*it != name.trimmed())
+                problem = QStringLiteral(
+                              "Le joueur « %1 », plus haut dans la liste, porte déjà ce nom aux majuscules "
+                              "ou aux accents près : les deux partageraient les mêmes sauvegardes.")
+                              .arg(*it);
+        }
+        problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
+std::optional<QString> PlayProblem(const QString& name) {
+    QStringList names = Names();
+    const qsizetype slot = names.indexOf(name.trimmed());
+    if (slot < 0) return FormProblem(name);
+    names.resize(slot + 1);
+    return PlayProblems(names).back();
+}
+
 std::optional<QString> NameProblem(const QString& typed, const QStringList& existing) {
     if (std::optional<QString> problem = FormProblem(typed)) return problem;
     const QString name = typed.trimmed();
+    const bool unseen = std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c.category() == QChar::Other_Format || (c.isSpace() && c != QLatin1Char(' '));
+    });
+    if (unseen)
+        return QStringLiteral(
+            "Le nom du joueur ne peut contenir ni espace insécable, ni trait d'union conditionnel, "
+            "ni aucun autre caractère invisible.");
+    const QString folded = FoldedName(name);
     for (const QString& other : existing)
-        if (other.compare(name, Qt::CaseInsensitive) == 0)
+        if (FoldedName(other) == folded)
             return QStringLiteral("Le joueur « %1 » existe déjà. Choisissez un autre nom.").arg(other);
     // The player's folder is found whatever its letter case: a name that matches an entry of Save
     // would share it with a file of the game or a folder that is not this player's.
@@ -73,7 +116,7 @@ std::optional<QString> NameProblem(const QString& typed, const QStringList& exis
     taken += QDir(GamePath(QStringLiteral("Save")))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : taken)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+        if (FoldedName(entry) == folded)
             return QStringLiteral("Le nom « %1 » est déjà pris par un fichier ou un dossier du dossier Save. "
                                   "Choisissez un autre nom.")
                 .arg(name);

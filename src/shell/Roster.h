@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace ovs::Roster {
 
@@ -28,9 +29,22 @@ QStringList Names();
 // characters that would lead a save out of its folder or cannot be stored. Nothing when it is fine.
 std::optional<QString> FormProblem(const QString& name);
 
+// The name as the game compares two names: composed (NFC) and without letter case. Two names that
+// fold alike are one name: they would share a folder of saves.
+QString FoldedName(const QString& name);
+
+// Why each name of the list (the roster's, in order) cannot be played, or nothing for one that can:
+// a name no player may have (FormProblem), or one that an earlier name already is, up to letter case
+// or the form of its accents.
+std::vector<std::optional<QString>> PlayProblems(const QStringList& names);
+// The same for one name of the roster (the first slot that holds it).
+std::optional<QString> PlayProblem(const QString& name);
+
 // Why `name` cannot become a player (a French sentence), or nothing when it can. `name` is taken
 // trimmed, as the roster will give it back. Besides the roster's names, a name may not match,
-// whatever the letter case, anything already in the Save folder or one of the game's own files there.
+// whatever the letter case, anything already in the Save folder or one of the game's own files there;
+// nor hold a character that cannot be seen (a no-break space, a soft hyphen, a zero-width or a
+// direction mark), which would make two players look alike.
 std::optional<QString> NameProblem(const QString& name, const QStringList& existing);
 
 // Appends a slot holding `name`: NUM grows by one and the new slot's key is written, in one

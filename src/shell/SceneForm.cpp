@@ -1,6 +1,7 @@
 #include "shell/SceneForm.h"
 
 #include "shell/SceneScale.h"
+#include "shell/WindowMover.h"
 #include "widgets/BlackForm.h"
 #include "widgets/PictureBox.h"
 
@@ -34,6 +35,7 @@ void SceneForm::showScene(bool fullScreen) {
         }
         setGeometry(window);
         showNormal();
+        if (!mover_) mover_ = new WindowMover(this);
     }
     raise();
     activateWindow();

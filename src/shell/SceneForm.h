@@ -7,6 +7,7 @@
 namespace ovs {
 
 class PictureBox;
+class WindowMover;
 
 // A screen of the game proper: its 1024 x 768 scene, centred on black. In the game's display it
 // covers the whole screen, otherwise it opens as a borderless window of the scene's size. Either
@@ -22,7 +23,8 @@ public:
     PictureBox* Scene() const { return scene_; }
 
     // Sets the factor that fits the scene to the screen or to the desktop's free area, then shows
-    // the screen over the whole screen or as a window centred on the desktop, in front.
+    // the screen over the whole screen or as a window centred on the desktop, in front; the player
+    // moves the window by its top strip.
     void showScene(bool fullScreen);
 
 protected:
@@ -30,6 +32,7 @@ protected:
 
 private:
     PictureBox* scene_;
+    WindowMover* mover_ = nullptr;
 };
 
 } // namespace ovs

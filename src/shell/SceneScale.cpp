@@ -31,6 +31,12 @@ double Fit(QSize area) {
     return std::max(1, square) / double(Steps);
 }
 
+QSize WindowArea(QSize screen, QSize available) {
+    if (available.isEmpty() || available == screen)
+        return QSize(screen.width(), screen.height() - 2 * PanelRoom);
+    return available;
+}
+
 std::optional<double> ParseSetting(const QString& text) {
     QString written = text.trimmed();
     written.replace(QLatin1Char(','), QLatin1Char('.')); // 1,5 as a French player writes it
@@ -49,7 +55,8 @@ double Choose(std::optional<double> asked, double fit) {
 
 double Apply(bool fullScreen) {
     SceneScaling& desktop = Seam<SceneScaling>::get();
-    const double fit = Fit(fullScreen ? desktop.ScreenSize() : desktop.AvailableSize());
+    const double fit =
+        Fit(fullScreen ? desktop.ScreenSize() : WindowArea(desktop.ScreenSize(), desktop.AvailableSize()));
     return desktop.SetFactor(Choose(GameSettings::Scale(), fit));
 }
 

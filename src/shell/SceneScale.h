@@ -38,6 +38,10 @@ inline constexpr int Steps = 256;
 
 // The largest factor at which the scene fits in `area`, keeping its shape.
 double Fit(QSize area);
+// Where a window may go: the desktop's free area, or, where the desktop tells none (a free area the
+// whole screen, as on Wayland), the screen less room for a panel at the top and at the bottom.
+inline constexpr int PanelRoom = 48;
+QSize WindowArea(QSize screen, QSize available);
 // GENERAL/SCALE as written: a factor, or nothing (0, missing, empty, not a number, out of range),
 // which means fit.
 std::optional<double> ParseSetting(const QString& text);

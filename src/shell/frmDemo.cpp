@@ -350,9 +350,9 @@ void frmDemo::bouton1_Click() {
 }
 
 void frmDemo::QuitGame() {
+    if (!SaveBeforeQuitting()) return; // the player goes back to the game
     if (GameSettings::GameDisplay()) Module_Res::RestoreDisplay();
     Gate->Controller().ReleaseCurrentPlanet();
-    SaveCurrentPlayer();
     EndProgram();
 }
 

@@ -1,5 +1,6 @@
 #include "stock/CityStock.h"
 
+#include "runtime/PlayerSaves.h"
 #include "runtime/RecordFile.h"
 
 namespace ovs {
@@ -89,11 +90,15 @@ CityStockRecord DefaultCityStock() {
     return stock;
 }
 
-bool SaveCityStock(const CityStockRecord& stock, const QString& player) {
+PlayerSaves::File CityStockSave(const CityStockRecord& stock) {
     RecordFile::Writer writer;
     WriteSlots(writer, stock.Goods);
     WriteSlots(writer, stock.Reserve);
-    return RecordFile::SaveOwned(CityFile, player, {{StockRecord, writer.bytes()}});
+    return {CityFile.fileName, CityFile.recordLength, CityFile.ownerRecord, {{StockRecord, writer.bytes()}}};
+}
+
+bool SaveCityStock(const CityStockRecord& stock, const QString& player) {
+    return PlayerSaves::Write(player, {CityStockSave(stock)});
 }
 
 CityStockRecord LoadCityStock(const QString& player) {

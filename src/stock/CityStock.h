@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/PlayerSaves.h"
 #include "stock/StockSlot.h"
 
 #include <QString>
@@ -52,6 +53,9 @@ struct CityStockRecord {
 extern CityStockRecord CityStock;
 
 CityStockRecord DefaultCityStock();
+
+// The player's City.ovssp as the stores would be saved, for the player's saves to write.
+PlayerSaves::File CityStockSave(const CityStockRecord& stock);
 
 // Writes Save\<player>\City.ovssp (its folder made when missing), keeping anything after the two
 // records. False on any failure, with no message and the old file untouched.

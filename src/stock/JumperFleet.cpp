@@ -1,5 +1,6 @@
 #include "stock/JumperFleet.h"
 
+#include "runtime/PlayerSaves.h"
 #include "runtime/RecordFile.h"
 
 #include <stdexcept>
@@ -41,6 +42,10 @@ JumperRecord readJumper(RecordFile::Reader& reader) {
     return jumper;
 }
 
+PlayerSaves::File jumperSave(std::vector<RecordFile::Put> records) {
+    return {JumperFile.fileName, JumperFile.recordLength, JumperFile.ownerRecord, std::move(records)};
+}
+
 } // namespace
 
 QString JumperRecord::Text10(const QString& value) {
@@ -67,14 +72,18 @@ JumperRecord DefaultJumper() {
 bool SaveJumper(const JumperRecord& jumper, int n, const QString& player) {
     // Any other number would land on another jumper's or the owner's record.
     if (!JumperFleetTable::Has(n)) return false;
-    return RecordFile::SaveOwned(JumperFile, player, {{n, jumperBytes(jumper)}});
+    return PlayerSaves::Write(player, {jumperSave({{n, jumperBytes(jumper)}})});
 }
 
-bool SaveJumperFleet(const JumperFleetTable& fleet, const QString& player) {
+PlayerSaves::File JumperFleetSave(const JumperFleetTable& fleet) {
     std::vector<RecordFile::Put> records;
     for (int n = JumperFleetTable::First; n <= JumperFleetTable::Last; ++n)
         records.push_back({n, jumperBytes(fleet(n))});
-    return RecordFile::SaveOwned(JumperFile, player, records);
+    return jumperSave(std::move(records));
+}
+
+bool SaveJumperFleet(const JumperFleetTable& fleet, const QString& player) {
+    return PlayerSaves::Write(player, {JumperFleetSave(fleet)});
 }
 
 JumperRecord LoadJumper(int n, const QString& player) {

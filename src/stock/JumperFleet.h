@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/PlayerSaves.h"
 #include "stock/StockSlot.h"
 
 #include <QString>
@@ -46,6 +47,9 @@ JumperRecord DefaultJumper();
 // missing), keeping the other records. False on any failure, with no message and the old file
 // untouched.
 bool SaveJumper(const JumperRecord& jumper, int n, const QString& player);
+
+// The player's Jumper.ovssp as the six jumpers would be saved, for the player's saves to write.
+PlayerSaves::File JumperFleetSave(const JumperFleetTable& fleet);
 
 // Writes the six jumpers and the owner record of Save\<player>\Jumper.ovssp in one replacement of the
 // file (its folder made when missing), so that a save cut short never mixes old and new jumpers.

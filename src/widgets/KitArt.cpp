@@ -58,7 +58,11 @@ void ReadPicturesAhead(const QStringList& windowsPaths) {
 QImage ReadPicture(const QString& path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    return reader.read();
+    const QImage image = reader.read();
+    // A language's own picture that cannot be read gives way to the French one.
+    if (image.isNull())
+        if (const QString french = FrenchFileOf(path); !french.isEmpty()) return ReadPicture(french);
+    return image;
 }
 
 QPixmap DrawnPicture(int width, int height, const std::function<void(QPainter&)>& draw) {

@@ -1,7 +1,8 @@
 // Any bytes at all must parse, and any edit of them must stay parseable. As a settings file of the
 // game folder, any bytes of a settings file's size read without harm and take a write that reads
-// back. (That a file past the store's size limit is neither read nor rewritten is an ordinary test:
-// writing megabytes to disk at every run would leave the fuzzer a few runs a second.)
+// back, unless they are text in an encoding the game does not read, which it never rewrites. (That a file
+// past the store's size limit is neither read nor rewritten is an ordinary test: writing megabytes to disk at
+// every run would leave the fuzzer a few runs a second.)
 #include "FuzzFolder.h"
 #include "runtime/IniText.h"
 #include "runtime/Module_Ini.h"
@@ -34,8 +35,11 @@ void editOnDisk(const QByteArray& bytes) {
                  static_cast<std::size_t>(bytes.size()));
     const QString file = folder.dir.filePath(relative);
     ovs::IniGetString(QStringLiteral("GENERAL"), QStringLiteral("RES"), QStringLiteral("1"), file);
+    // A file in an encoding the game does not read stays as it is, and reads as empty.
+    const bool foreign = ovs::IniFileForeign(file);
     ovs::IniSetString(QStringLiteral("GATE"), QStringLiteral("FPS"), QStringLiteral("1"), file);
-    if (ovs::IniGetInt(QStringLiteral("GATE"), QStringLiteral("FPS"), 7, file) != 1) __builtin_trap();
+    if (ovs::IniGetInt(QStringLiteral("GATE"), QStringLiteral("FPS"), 7, file) != (foreign ? 7 : 1))
+        __builtin_trap();
 }
 
 } // namespace

@@ -6,8 +6,13 @@
 #include "energy/SystemControl.h"
 #include "energy/ViewsGene.h"
 #include "energy/ZarudizLayout.h"
+#include "gate/GatePanelLayout.h"
+#include "gate/OvsPlanet.h"
+#include "gate/WorldNames.h"
 #include "media/VideoLayout.h"
+#include "research/AmelioWording.h"
 #include "research/ResearchLayout.h"
+#include "runtime/Module_Ini.h"
 #include "runtime/Paths.h"
 #include "runtime/Twips.h"
 #include "selfdestruct/SelfDestructLayout.h"
@@ -16,7 +21,6 @@
 #include "shell/RosterLayout.h"
 #include "shell/SplashArtLayout.h"
 #include "stock/JumperLayout.h"
-#include "widgets/StokcSelect.h"
 #include "stock/TransfertButton.h"
 #include "support/QtPrinters.h"
 #include "support/RiffReader.h"
@@ -26,7 +30,9 @@
 #include "widgets/Interupteur.h"
 #include "widgets/KitArt.h"
 #include "widgets/LightUser.h"
+#include "widgets/StokcSelect.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -90,6 +96,28 @@ const Picture Pictures[] = {
      CityTurnButon::FrameCount - 1},
 };
 
+// The pictures with words in them, drawn again in English. The others, and the videos (their only
+// words are the game's name), are the same in every language.
+const Picture Worded[] = {
+    {"Interface\\Roster\\pMain.png", RosterLayout::Panel},
+    {"Interface\\Roster\\Jouer.png", RosterLayout::Panel},
+    {"Interface\\Roster\\Quitter.png", RosterLayout::Panel},
+    {"Interface\\Video\\PicOn.png", VideoLayout::Frame},
+    {"Interface\\Video\\PicOff.png", VideoLayout::Frame},
+    {"Interface\\Video\\PicSur.png", VideoLayout::Frame},
+    {MainScreenLayout::ScenePicture, MainScreenLayout::Scene},
+    {ZarudizLayout::Background, ZarudizLayout::Panel},
+    {GatePanelArt::PanelBackground, MainScreenLayout::Panels.size()},
+    {GatePanelArt::DialDeviceBackground, GatePanelLayout::DialDevice.size()},
+    {GatePanelArt::DrawerBackground, GatePanelLayout::Drawer.size()},
+    {GatePanelArt::DrawerHandle, GatePanelLayout::DrawerHandle.size()},
+    {SplashArtLayout::PicturePattern, SplashArtLayout::Picture, 0, SplashArtLayout::PictureCount - 1},
+    {ResearchLayout::Background, ResearchLayout::Panel},
+    {JumperLayout::Background, JumperLayout::Panel},
+    {SelfDestructLayout::Background, SelfDestructLayout::Panel},
+    {SelfDestructLayout::CountdownPicture, SelfDestructLayout::Countdown.size()},
+};
+
 // The videos and the limit their screen waits for them (a video must end before it).
 struct Video {
     const char* path;
@@ -120,6 +148,65 @@ TEST_F(GameDataTest, EveryPictureIsThereAtTheSizeItsControlDrawsIt) {
             EXPECT_EQ(image.size(), row.size) << path.toStdString() << (image.isNull() ? " is missing" : "");
         }
     }
+}
+
+TEST_F(GameDataTest, EveryPictureWithWordsHasAnEnglishOneOfItsSizeAndNoOtherHas) {
+    QStringList worded;
+    for (const Picture& row : Worded) {
+        for (int n = row.first; n <= row.last; ++n) {
+            QString path = QString::fromLatin1(row.path);
+            if (path.contains(QLatin1String("%1"))) path = path.arg(n);
+            const QString english = GamePath(path, Language::English);
+            ASSERT_NE(english, GamePath(path, Language::French))
+                << path.toStdString() << " has no English one";
+            worded << QDir::cleanPath(english);
+            const QImage picture = ReadPicture(english);
+            EXPECT_EQ(picture.size(), row.size) << english.toStdString();
+            EXPECT_NE(picture, ReadPicture(GamePath(path, Language::French)))
+                << english.toStdString() << " shows the French words";
+        }
+    }
+    QDirIterator files(QStringLiteral(OVS_GAME_DIR "/Lang/en/Interface"), QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = QDir::cleanPath(files.next());
+        EXPECT_TRUE(worded.contains(file)) << file.toStdString() << " has no words of its own";
+    }
+}
+
+// Every upgrade has its English texts, and the upgrade itself is the French one's.
+TEST_F(GameDataTest, TheEnglishResearchTreeIsTheFrenchOneInOtherWords) {
+    const auto french = ReadAmelioCatalogue(AmelioWording::Path(Language::French));
+    const auto english = ReadAmelioCatalogue(AmelioWording::Path(Language::English));
+    ASSERT_TRUE(french && english);
+    ASSERT_EQ(english->size(), french->size());
+    for (std::size_t i = 0; i < french->size(); ++i) {
+        AmelioRecord fr = (*french)[i];
+        const AmelioRecord& en = (*english)[i];
+        const std::string code = fr.Code.trimmed().toStdString();
+        EXPECT_NE(en.Title, fr.Title) << code;
+        EXPECT_NE(en.Description, fr.Description) << code;
+        fr.Title = en.Title;
+        fr.Description = en.Description;
+        EXPECT_EQ(en, fr) << code << ": only the texts differ";
+    }
+}
+
+// The worlds the English game renames are worlds of the gate.
+TEST_F(GameDataTest, TheEnglishWorldNamesNameWorldsOfTheGate) {
+    const QString names = WorldNamesPath(Language::English);
+    QFile file(names);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << names.toStdString();
+    int named = 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QString code = QString::fromLatin1(line.left(line.indexOf('=')));
+        if (!line.contains('=')) continue;
+        ++named;
+        EXPECT_TRUE(QFile::exists(OvsPlanet::PlanetFile(code))) << code.toStdString();
+        EXPECT_FALSE(IniGetString(QLatin1String(WorldNamesSection), code, {}, names).isEmpty())
+            << code.toStdString();
+    }
+    EXPECT_GT(named, 0);
 }
 
 // What the video screen's player needs of a file: one RIFF AVI with its index, every frame a JPEG

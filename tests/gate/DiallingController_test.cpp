@@ -1,4 +1,5 @@
 #include "gate/DialFixture.h"
+#include "runtime/Module_Ini.h"
 #include "runtime/Scheduler.h"
 #include "runtime/mod_dodo.h"
 
@@ -341,6 +342,33 @@ TEST(DiallingController, KeypadComesBackOnlyOnAPoweredGate) {
     EXPECT_FALSE(rig.keypad.Ena()) << "the lock does not switch an unpowered keypad back on";
     rig.keypad.pressEngage();
     EXPECT_FALSE(rig.keypad.Ena()) << "nor does a reset";
+}
+
+// The planet files hold the French names; the English game takes the names its list renames.
+TEST(DiallingController, TheWormholeOpensOnTheWorldsNameInTheGamesLanguage) {
+    const ChevronAddress isles{26, 0, 15, 8, 23, 32, 4};
+    const struct {
+        const char* language;
+        ChevronAddress address;
+        const char* line;
+    } cases[] = {
+        {"en", isles, "Vortex établi sur The Isles of Èbre"},
+        {"en", HomeAddress, "Vortex établi sur Varirav"}, // not renamed
+        {"fr", isles, "Vortex établi sur Les Îles d'Èbre"},
+    };
+    for (const auto& c : cases) {
+        DialRig rig;
+        test::WritePlanet(isles, QStringLiteral("Les Îles d'Èbre"));
+        rig.folder.write("Lang/en/planets.ovss", "[NAME]\r\n" +
+                                                     OvsPlanet::TranslateChevrToCode(isles).toLatin1() +
+                                                     "=The Isles of \xc8"
+                                                     "bre\r\n");
+        rig.folder.makeDir("Config");
+        IniSetString("GENERAL", "LANGUE", c.language, rig.folder.path("Config/OVS.ovss"));
+        rig.type(glyphsOf(c.address));
+        rig.keypad.pressEngage();
+        EXPECT_EQ(rig.gateLine, QStringList{QString::fromUtf8(c.line)}) << c.language;
+    }
 }
 
 } // namespace

@@ -1,16 +1,17 @@
 #include "research/AmelioSupport.h"
 #include "research/ResearchLayout.h"
 #include "research/ResearchPanel.h"
+#include "runtime/Module_Ini.h"
 #include "runtime/Paths.h"
 #include "runtime/Scheduler.h"
 #include "runtime/Timer.h"
-#include "widgets/StockSelection.h"
-#include "widgets/StokcSelect.h"
 #include "support/PanelShowcase.h"
 #include "widgets/Bouton.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
 #include "widgets/Mouse.h"
+#include "widgets/StockSelection.h"
+#include "widgets/StokcSelect.h"
 
 #include <QLabel>
 
@@ -174,6 +175,67 @@ TEST_F(ResearchPanelTest, TheClockRunsFromCreationEvenHiddenAndFollowsTheCheatIn
     EXPECT_EQ(AmelioTable[0].Seconds, 300);
     waitMs(1);
     EXPECT_EQ(AmelioTable[0].Seconds, 299);
+}
+
+AmelioRecord Worded(const char* code, qint16 state, const char* title, const char* description) {
+    AmelioRecord entry = MakeAmelio(code, state);
+    entry.Title.set(QString::fromUtf8(title));
+    entry.Description.set(QString::fromUtf8(description));
+    return entry;
+}
+
+// A save holds the texts of the catalogue its player started from; the panel shows every upgrade by
+// its code in the language of the moment. A save plays in either language, back and forth, and
+// comes out of a game in one language as it went in.
+TEST_F(ResearchPanelTest, ASaveShowsItsUpgradesInTheLanguageOfTheMomentAndStaysAsItWas) {
+    for (const char* made : {"Save", "Lang/en", "Config"})
+        folder.makeDir(made);
+    ASSERT_TRUE(
+        WriteAmelioCatalogue(folder.path("Save/amelio.ovss"),
+                             {Worded("AG010", S::Available, "Bouclier de l'Orbalune", "Un champ de force."),
+                              Worded("AJ012", S::Completed, "Hangar des Rerava Vodudi", "Six vaisseaux.")}));
+    ASSERT_TRUE(WriteAmelioCatalogue(folder.path("Lang/en/amelio.ovss"),
+                                     {Worded("AG010", S::Locked, "Orbalune Shield", "A force field."),
+                                      Worded("AJ012", S::Locked, "Rerava Vodudi Hangar", "Six ships.")}));
+    // An old save: a code the catalogues no longer have keeps the texts it holds.
+    ASSERT_TRUE(LoadAmelioCatalogue());
+    std::vector<AmelioRecord> table = AmelioTable.records();
+    table.push_back(Worded("AC0999", S::Completed, "Ancienne recherche", "D'avant."));
+    AmelioTable.assign(table);
+    ListAmelio();
+    ASSERT_TRUE(SaveAmelio("Ana"));
+    const QByteArray saved = folder.read("Save/Ana/amelio.ovssp");
+
+    const struct {
+        const char* language;
+        const char* shield;
+        const char* shieldDescription;
+        const char* hangar;
+    } steps[] = {
+        {"en", "Orbalune Shield", "A force field.", "Rerava Vodudi Hangar"},
+        {"fr", "Bouclier de l'Orbalune", "Un champ de force.", "Hangar des Rerava Vodudi"},
+        {"en", "Orbalune Shield", "A force field.", "Rerava Vodudi Hangar"},
+    };
+    for (const auto& step : steps) {
+        IniSetString("GENERAL", "LANGUE", step.language, folder.path("Config/OVS.ovss"));
+        ASSERT_TRUE(LoadAmelioSave("Ana"));
+        panel.ListAmelio();
+        ASSERT_EQ(listed(), (QStringList{"AC0999", "AJ012", "AG010"}));
+        EXPECT_EQ(item("AG010")->Title(), QString::fromUtf8(step.shield)) << step.language;
+        EXPECT_EQ(item("AJ012")->Title(), QString::fromUtf8(step.hangar)) << step.language;
+        EXPECT_EQ(item("AC0999")->Title(), QStringLiteral("Ancienne recherche")) << step.language;
+        select("AG010");
+        EXPECT_EQ(panel.AmelioTitle->text().trimmed(), QString::fromUtf8(step.shield));
+        EXPECT_TRUE(panel.AmelioDesc->text().contains(QString::fromUtf8(step.shieldDescription)))
+            << panel.AmelioDesc->text().toStdString();
+        ASSERT_TRUE(SaveAmelio("Ana"));
+        EXPECT_EQ(folder.read("Save/Ana/amelio.ovssp"), saved) << "saved in " << step.language;
+    }
+
+    // English texts that cannot be read: the save's own.
+    folder.write("Lang/en/amelio.ovss", QByteArray(3000, '\x7f'));
+    panel.ListAmelio();
+    EXPECT_EQ(item("AG010")->Title(), QStringLiteral("Bouclier de l'Orbalune"));
 }
 
 // The shipped research tree a few minutes into a game, over the panel's own picture. To look at

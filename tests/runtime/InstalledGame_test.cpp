@@ -1,3 +1,4 @@
+#include "runtime/HomelessCaches.h"
 #include "runtime/InstalledGame.h"
 #include "runtime/Paths.h"
 #include "support/GameFolder.h"
@@ -178,6 +179,47 @@ TEST_F(InstalledGameTest, TheGameIsInstalledWhenItsDataLiesBesideItsFolderOfProg
 
     for (const auto& [name, value] : {std::pair{"XDG_DATA_HOME", saved}, std::pair{"HOME", savedHome}})
         value.isNull() ? qunsetenv(name) : qputenv(name, value);
+}
+
+// A folder whose name holds a byte of another code page: Qt, and so the game, cannot name the files
+// in it, and the player is told so, not that a file is damaged.
+TEST(GameFolderName, ANameThatIsNotUtf8IsReportedForWhatItIs) {
+    EXPECT_EQ(FolderNameProblem("/home/joueur/Jeux/OVS \xC3\xA9t\xC3\xA9"), std::nullopt);
+    const std::optional<QString> problem = FolderNameProblem("/home/joueur/Jeux/caf\xE9");
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->startsWith(QStringLiteral("Le nom du dossier « /home/joueur/Jeux/caf")))
+        << problem->toStdString();
+    EXPECT_TRUE(problem->contains(QStringLiteral("n'est pas écrit en UTF-8")));
+}
+
+// Without HOME, the caches of the libraries under the game go to the system's temporary folder,
+// never to the root of the file system nor to the account's home.
+TEST(HomelessCaches, WithoutAHomeTheCachesGoToTheTemporaryFolder) {
+    QTemporaryDir temporary;
+    const char* names[] = {"HOME", "TMPDIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"};
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved;
+    for (const char* name : names)
+        saved.emplace_back(name,
+                           qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    qputenv("XDG_CONFIG_HOME", "/the/players/own");
+    qunsetenv("XDG_CACHE_HOME");
+    qputenv("HOME", "/home/joueur");
+    EXPECT_EQ(KeepCachesInTemporaryFolder(), QString()) << "a home: nothing to do";
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_CACHE_HOME"));
+
+    qunsetenv("HOME");
+    const QString folder = KeepCachesInTemporaryFolder();
+    EXPECT_TRUE(folder.startsWith(temporary.path() + "/ovs-")) << folder.toStdString();
+    EXPECT_EQ(qEnvironmentVariable("XDG_CACHE_HOME"), folder + "/cache");
+    EXPECT_TRUE(QFileInfo(folder + "/cache").isDir());
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0)
+        << "the account's only";
+    EXPECT_EQ(qEnvironmentVariable("XDG_CONFIG_HOME"), "/the/players/own") << "kept";
+    EXPECT_EQ(KeepCachesInTemporaryFolder(), folder) << "the same folder at the next start";
+
+    for (const auto& [name, value] : saved)
+        value ? qputenv(name, *value) : qunsetenv(name);
 }
 
 } // namespace

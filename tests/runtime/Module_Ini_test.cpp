@@ -157,6 +157,34 @@ TEST_F(IniTest, TextIsWindows1252OnDisk) {
     EXPECT_EQ(IniGetString("player", "1", "", file), QStringLiteral("Hélène"));
 }
 
+// An editor may save a roster in UTF-8 with a byte-order mark: it reads as the game writes it, and
+// the next write puts it back in the game's code page, in its one section.
+TEST_F(IniTest, AFileWithAUtf8MarkReadsAsTheGameWritesIt) {
+    folder.write("Config/OVS.ovss", "\xEF\xBB\xBF[PLAYER]\r\nNUM=1\r\n1=Zo\xC3\xA9\r\n");
+    EXPECT_EQ(IniGetString("PLAYER", "1", "", file), QStringLiteral("Zoé"));
+    EXPECT_FALSE(IniFileForeign(file));
+    ASSERT_TRUE(IniSetStrings("PLAYER", {{"NUM", "2"}, {"2", "Beta"}}, file));
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), "[PLAYER]\r\nNUM=2\r\n1=Zo\xE9\r\n2=Beta\r\n");
+}
+
+// Text in another encoding is not read as settings, and never rewritten: its players would be lost.
+TEST_F(IniTest, AFileInAnotherEncodingIsNeitherReadNorRewritten) {
+    const QString text = QStringLiteral("[PLAYER]\r\nNUM=1\r\n1=Alpha\r\n");
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const QByteArray files[] = {"\xFF\xFE" + utf16, utf16, "\xEF\xBB\xBF[PLAYER]\r\n1=\xE9t\xE9\r\n",
+                                "\xEF\xBB\xBF[PLAYER]\r\n1=\xD0\x96\r\n"};
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.toHex().left(16).toStdString());
+        folder.write("Config/OVS.ovss", bytes);
+        EXPECT_TRUE(IniFileForeign(file));
+        EXPECT_EQ(IniGetString("PLAYER", "1", "none", file), "none");
+        EXPECT_FALSE(IniSetStrings("PLAYER", {{"NUM", "2"}}, file));
+        EXPECT_EQ(folder.read("Config/OVS.ovss"), bytes);
+    }
+    folder.write("Config/OVS.ovss", QByteArrayLiteral("[PLAYER]\r\n1=Nul\0here\r\n"));
+    EXPECT_FALSE(IniFileForeign(file)) << "a byte zero in a value is no other encoding";
+}
+
 TEST_F(IniTest, JunkFilesReadWithoutHarm) {
     QByteArray junk;
     for (int i = 0; i < 200000; ++i)

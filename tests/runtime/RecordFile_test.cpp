@@ -43,25 +43,20 @@ TEST(RecordFile, AFileCutShortIsMissingBytesWhenStrictAndZerosWhenLenient) {
     EXPECT_FALSE(RecordFile::SameOwner(QStringLiteral("bob"), QStringLiteral("Bob")));
 }
 
-TEST(RecordFile, WritesPutBytesOverTheOldFileAndNeverShortenIt) {
+TEST(RecordFile, PutBytesGoOverTheOldFileWhichNeverGetsShorter) {
     test::GameFolder folder;
     const QString path = folder.path("records");
     folder.write("records", QByteArray(25, 'o'));
-    ASSERT_TRUE(RecordFile::WriteRecords(path, 10, {{2, "AB"}, {4, "CDEFGHIJKL"}}, 1024));
-    EXPECT_EQ(folder.read("records"),
+    EXPECT_EQ(RecordFile::MergedRecords(path, 10, {{2, "AB"}, {4, "CDEFGHIJKL"}}, 1024),
               QByteArray(10, 'o') + "AB" + QByteArray(13, 'o') + QByteArray(5, '\0') + "CDEFGHIJKL")
         << "the rest of record 2 kept, record 3 grown with zeros";
-
-    const QByteArray before = folder.read("records");
-    EXPECT_FALSE(RecordFile::WriteRecords(path, 10, {{1, QByteArray(11, 'x')}}, 1024))
+    EXPECT_FALSE(RecordFile::MergedRecords(path, 10, {{1, QByteArray(11, 'x')}}, 1024))
         << "longer than a record";
-    EXPECT_FALSE(RecordFile::WriteRecords(path, 10, {{0, "x"}}, 1024)) << "records count from 1";
-    EXPECT_EQ(folder.read("records"), before);
-
+    EXPECT_FALSE(RecordFile::MergedRecords(path, 10, {{0, "x"}}, 1024)) << "records count from 1";
     // A file larger than any save is none: the new records replace it whole, instead of a save that
     // fails at every quit.
-    ASSERT_TRUE(RecordFile::WriteRecords(path, 10, {{2, "x"}}, 39));
-    EXPECT_EQ(folder.read("records"), QByteArray(10, '\0') + "x" + QByteArray(9, '\0'));
+    EXPECT_EQ(RecordFile::MergedRecords(path, 10, {{2, "x"}}, 24),
+              QByteArray(10, '\0') + "x" + QByteArray(9, '\0'));
 }
 
 } // namespace

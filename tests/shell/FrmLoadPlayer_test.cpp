@@ -5,9 +5,12 @@
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameState.h"
 #include "shell/NewPlayer.h"
+#include "shell/RosterLayout.h"
 #include "support/GameFolder.h"
+#include "support/SystemLanguage.h"
 #include "widgets/PictureBox.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -96,6 +99,53 @@ TEST_F(RosterScreenTest, RendererBoxesAlwaysOpposeEachOtherAndReloadChoosesTheAc
     EXPECT_TRUE(form.DDXGate->isChecked());
     EXPECT_FALSE(form.LOGGate->isChecked());
     EXPECT_EQ(IniGetInt("GATE", "RENDULOGICEL", -1, config), 0);
+}
+
+// The roster's face in one colour, as the build would draw it in one language.
+QByteArray face(Qt::GlobalColor colour) {
+    QImage image(RosterLayout::Panel, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(RosterScreenTest, TheLanguageBoxesShowTheSettingOrTheSystemsAndAChoiceShowsOnTheRosterAtOnce) {
+    folder.write("Interface/Roster/pMain.png", face(Qt::darkRed));
+    folder.write("Lang/en/Interface/Roster/pMain.png", face(Qt::darkBlue));
+    const auto shown = [](const FrmLoadPlayer& form) {
+        return form.PicMain->Picture().toImage().pixelColor(10, 10);
+    };
+    // The tests' system speaks French; a value that names no language leaves the choice to it.
+    folder.write("Config/OVS.ovss", "[GENERAL]\r\nLANGUE=klingon\r\n");
+    FrmLoadPlayer form;
+    form.Form_Load();
+    EXPECT_TRUE(form.LangueFr->isChecked());
+    EXPECT_FALSE(form.LangueEn->isChecked());
+    EXPECT_EQ(IniGetString("GENERAL", "LANGUE", "", config), "klingon")
+        << "showing the choice writes nothing";
+    EXPECT_EQ(shown(form), QColor(Qt::darkRed));
+
+    form.LangueEn->click();
+    EXPECT_FALSE(form.LangueFr->isChecked());
+    EXPECT_EQ(IniGetString("GENERAL", "LANGUE", "", config), "en");
+    EXPECT_EQ(shown(form), QColor(Qt::darkBlue)) << "the roster speaks English at once";
+    form.LangueEn->click(); // unticking one ticks the other
+    EXPECT_TRUE(form.LangueFr->isChecked());
+    EXPECT_EQ(IniGetString("GENERAL", "LANGUE", "", config), "fr");
+    EXPECT_EQ(shown(form), QColor(Qt::darkRed));
+
+    // No choice yet: an English system's roster opens in English, and the choice stays the system's.
+    folder.write("Config/OVS.ovss", "[GENERAL]\r\nRES=1\r\n");
+    test::FixedSystemLanguages english({QStringLiteral("en-GB")});
+    FrmLoadPlayer next;
+    next.Form_Load();
+    EXPECT_TRUE(next.LangueEn->isChecked());
+    EXPECT_FALSE(next.LangueFr->isChecked());
+    EXPECT_EQ(shown(next), QColor(Qt::darkBlue));
+    EXPECT_EQ(IniGetString("GENERAL", "LANGUE", "none", config), "none");
 }
 
 TEST_F(RosterScreenTest, NewPlayersAreListedAndStillThereInTheNextRun) {
@@ -229,45 +279,73 @@ TEST_F(RosterScreenTest, ActivatingALineLaunchesThatPlayer) {
 namespace ovs {
 namespace {
 
+// A roster or settings file saved by an editor in UTF-16: the screen says which file to save again,
+// rather than showing an empty list, and leaves both files as they are.
+TEST_F(RosterScreenTest, ARosterOrSettingsInAnotherEncodingIsReportedAndLeftAlone) {
+    const auto utf16 = [](const QString& text) {
+        return QByteArray("\xFF\xFE") +
+               QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    const QByteArray players = utf16(QStringLiteral("[PLAYER]\r\nNUM=1\r\n1=Alpha\r\n"));
+    const QByteArray settings = utf16(QStringLiteral("[GATE]\r\nFPS=1\r\n"));
+    folder.write("Save/ListPlayer.ovspl", players);
+    folder.write("Config/OVS.ovss", settings);
+    FrmLoadPlayer form;
+    form.Form_Load();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(
+        QStringLiteral("La liste des joueurs (Save\\ListPlayer.ovspl) est endommagée.")));
+    EXPECT_TRUE(
+        dialogs.messages[1].text.startsWith(QStringLiteral("La configuration du jeu (Config\\OVS.ovss)")));
+    for (const auto& message : dialogs.messages)
+        EXPECT_EQ(message.title, QStringLiteral("Fichier endommagé"));
+    EXPECT_EQ(form.LstPlayer->count(), 0);
+    EXPECT_EQ(roster(), players);
+    EXPECT_EQ(folder.read("Config/OVS.ovss"), settings);
+}
+
 // What a game killed halfway leaves, and what it must never take for its own: the start removes the
-// first and touches none of the second.
+// first and touches none of the second, the player's own copies among them.
 TEST_F(RosterScreenTest, TheStartRemovesTheGamesOwnLeftoverTemporariesOnly) {
     const char* leftovers[] = {
-        "Save/Alpha/amelio.ovssp.rzJiEN",
-        "Save/Alpha/City.ovssp.a1B2c3",
-        "Save/Alpha/jumper.OVSSP.QWERTY",
-        "Save/ListPlayer.ovspl.AbCdEf",
-        "Save/Creation.ovspl.zzzzzz",
-        "Config/OVS.ovss.XyZabc",
+        "Save/Alpha/amelio.ovssp.ovs-tmp-rzJiEN",
+        "Save/Alpha/City.ovssp.ovs-tmp-a1B2c3",
+        "Save/ListPlayer.ovspl.ovs-tmp-AbCdEf",
+        "Save/Creation.ovspl.ovs-tmp-zzzzzz",
+        "Config/OVS.ovss.ovs-tmp-XyZabc",
         "Planet/PJW-OQI.tmp",
         "Planet/P-10-YK3.tmp",
-        "Planet/PJW-OQI.ovsp.kLmNoP",
+        "Planet/PJW-OQI.ovsp.ovs-tmp-kLmNoP",
+        "tmp.tmp.ovs-tmp-000000",
         ".ovs-hdKUNE",
         "Save/.ovs-AAAAAA",
     };
     const char* kept[] = {
         "Save/Alpha/amelio.ovssp",
-        "Save/Alpha/City.ovssp.abcdefg",
-        "Save/Alpha/City.ovssp.abc-ef",
-        "Save/Alpha/notes.txt.abcdef",
+        "Save/Alpha/City.ovssp.before",
+        "Save/Alpha/City.ovssp.a1B2c3",
+        "Save/Alpha/City.ovssp.ovs-tmp-abcdefg",
+        "Save/ListPlayer.ovspl.backup",
+        "Planet/PJW-OQI.ovsp.copy01",
         "Save/amelio.ovss",
         "Config/Sound.ovss",
         "Planet/PJW-OQI.ovsp",
         "Planet/readme.tmp",
         "tmp.tmp",
-        "Interface/City.ovssp.abcdef",
+        "Interface/City.ovssp.ovs-tmp-abcdef",
         "elsewhere/PJW-OQI.tmp",
     };
     for (const char* file : leftovers)
         folder.write(file, "left over");
     for (const char* file : kept)
         folder.write(file, "kept");
-    // A folder under a temporary's name, and links: the game makes none of them.
-    folder.makeDir("Save/Alpha/Jumper.ovssp.abcdef");
+    // A folder under a temporary's name stays; a link under one goes, never what it leads to; a link
+    // in place of a player's folder is no player's folder.
+    folder.makeDir("Save/Alpha/Jumper.ovssp.ovs-tmp-abcdef");
     ASSERT_TRUE(
-        QFile::link(folder.path("Save/Alpha/amelio.ovssp"), folder.path("Save/Alpha/amelio.ovssp.linked")));
+        QFile::link(folder.path("elsewhere/PJW-OQI.tmp"), folder.path("Planet/PJW-OQI.tmp.ovs-tmp-linked")));
     ASSERT_TRUE(QFile::link(folder.path("elsewhere"), folder.path("Save/Linked")));
-    folder.write("elsewhere/City.ovssp.abcdef", "kept");
+    folder.write("elsewhere/City.ovssp.ovs-tmp-abcdef", "kept");
 
     FrmLoadPlayer form;
     form.Form_Load();
@@ -275,9 +353,9 @@ TEST_F(RosterScreenTest, TheStartRemovesTheGamesOwnLeftoverTemporariesOnly) {
         EXPECT_FALSE(folder.exists(file)) << file;
     for (const char* file : kept)
         EXPECT_EQ(folder.read(file), "kept") << file;
-    EXPECT_TRUE(QFileInfo(folder.path("Save/Alpha/Jumper.ovssp.abcdef")).isDir());
-    EXPECT_TRUE(QFileInfo(folder.path("Save/Alpha/amelio.ovssp.linked")).isSymLink());
-    EXPECT_EQ(folder.read("elsewhere/City.ovssp.abcdef"), "kept");
+    EXPECT_TRUE(QFileInfo(folder.path("Save/Alpha/Jumper.ovssp.ovs-tmp-abcdef")).isDir());
+    EXPECT_FALSE(QFileInfo(folder.path("Planet/PJW-OQI.tmp.ovs-tmp-linked")).isSymLink());
+    EXPECT_EQ(folder.read("elsewhere/City.ovssp.ovs-tmp-abcdef"), "kept");
 }
 
 } // namespace

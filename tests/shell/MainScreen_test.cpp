@@ -314,11 +314,25 @@ TEST_F(MainScreenTest, QuitterEscapeAndTheDesktopsCloseSaveThePlayerRestoreTheDi
     }
 }
 
-TEST_F(MainScreenTest, WithoutTheGameDisplayQuittingChangesNoDisplayAndAFailedSaveStillEnds) {
+// A save that fails at Quitter is the player's to weigh: go back to the game (and free some room),
+// or quit and lose what the last save lacks.
+TEST_F(MainScreenTest, AFailedSaveAtQuitterAsksWhetherToQuitAnywayOrGoBackToTheGame) {
     IniSetString("GENERAL", "RES", "0", folder.path("Config/OVS.ovss"));
     folder.write("Save/Alpha", "a file where the player's folder should be");
-    EXPECT_THROW(demo->QuitGame(), ProgramEnded);
-    EXPECT_EQ(program.ends, 1);
+    dialogs.msgAnswers = {MsgResult::Cancel};
+    demo->QuitGame();
+    EXPECT_EQ(program.ends, 0) << "back to the game";
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Échec de la sauvegarde"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::QuitOrBack);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(
+        QStringLiteral("La partie n'a pas pu être sauvegardée : le disque est peut-être plein")));
+
+    dialogs.msgAnswers = {MsgResult::Ok};
+    EXPECT_THROW(demo->KBC_KeyPress(QStringLiteral("[Touche_Echap]")), ProgramEnded);
+    EXPECT_EQ(program.ends, 1) << "quit anyway";
+    EXPECT_EQ(dialogs.messages.size(), 2u);
     EXPECT_TRUE(display.changes.isEmpty());
     EXPECT_EQ(folder.read("Save/Alpha"), "a file where the player's folder should be");
 }
@@ -397,11 +411,15 @@ TEST_F(MainScreenTest, TheAutosaveKeepsThePlayerEveryFewMinutesUntilTheSelfDestr
     EXPECT_EQ(LoadJumper(6, QStringLiteral("Alpha")).Cargo[0].Amount, 7);
     EXPECT_EQ(savedLines(), QStringList{AutoSave::SavedLine});
 
-    // A save that cannot be written says so, and the next one is tried as usual.
+    // A save that cannot be written says so, replaces none of the three files, and the next one is
+    // tried as usual.
     QFile::remove(folder.path("Save/Alpha/City.ovssp"));
     folder.makeDir("Save/Alpha/City.ovssp");
+    const QByteArray kept = saves();
+    JumperFleet(6).Cargo[0] = {2, 8, 0};
     Pause(2 * 60 * 1000);
     EXPECT_EQ(savedLines().last(), AutoSave::FailedLine);
+    EXPECT_EQ(saves(), kept) << "the research and the jumpers of the failed set stay as they were";
     QDir(folder.path("Save/Alpha/City.ovssp")).removeRecursively();
     Pause(2 * 60 * 1000);
     EXPECT_EQ(savedLines().size(), 3);

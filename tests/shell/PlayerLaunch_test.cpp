@@ -1,5 +1,5 @@
-#include "research/AmelioSupport.h"
 #include "research/Mod_Amelio.h"
+#include "runtime/Module_Ini.h"
 #include "runtime/Paths.h"
 #include "shell/FrmLoadPlayer.h"
 #include "shell/GameState.h"
@@ -105,6 +105,27 @@ TEST_F(LaunchTest, APlayerWithoutASaveFolderCannotBeLaunched) {
     EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("Chargement Echoué"));
 }
 
+// A roster holding Alpha and alpha (a hand edit, a save pack from Windows): alpha is dimmed, and
+// launching it reads and writes nothing of Alpha's saves.
+TEST_F(LaunchTest, ANameThatDiffersOnlyByCaseFromOneAboveItCannotBeLaunched) {
+    create("Alpha");
+    IniSetStrings("PLAYER", {{"NUM", "2"}, {"2", "alpha"}}, folder.path("Save/ListPlayer.ovspl"));
+    const QByteArray saves = folder.read("Save/Alpha/amelio.ovssp") + folder.read("Save/Alpha/City.ovssp");
+    form.Form_Load();
+    ASSERT_EQ(form.LstPlayer->count(), 2);
+    EXPECT_TRUE(form.LstPlayer->item(0)->toolTip().isEmpty());
+    EXPECT_FALSE(form.LstPlayer->item(1)->toolTip().isEmpty()) << "dimmed, with the reason";
+
+    launch(1);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Joueur non valide"));
+    EXPECT_TRUE(CurrentPlayer.isEmpty());
+    EXPECT_EQ(form.Game(), nullptr);
+    EXPECT_FALSE(SaveCurrentPlayer());
+    EXPECT_EQ(folder.read("Save/Alpha/amelio.ovssp") + folder.read("Save/Alpha/City.ovssp"), saves);
+    EXPECT_FALSE(folder.exists("Save/alpha"));
+}
+
 TEST_F(LaunchTest, AForeignCityStockIsReportedOnceAndGivesTheDefaults) {
     create("Alpha");
     create("Beta");
@@ -125,18 +146,6 @@ TEST_F(LaunchTest, AForeignCityStockIsReportedOnceAndGivesTheDefaults) {
 namespace ovs {
 namespace {
 
-// Every file under `folder`, with its bytes.
-QMap<QString, QByteArray> filesUnder(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        files.insert(QDir(folder).relativeFilePath(file.fileName()),
-                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    }
-    return files;
-}
-
 // A roster from elsewhere (a save pack, a hand edit) whose name leads out of the Save folder, to a
 // player's saves made there: the name shows, but its launch reads nothing, writes nothing and says
 // why. The game folder sits two floors down, so that the name's target stays in the test's folder.
@@ -147,11 +156,10 @@ TEST(RosterNames, ANameLeadingOutOfTheSaveFolderShowsButLaunchesNothing) {
     SetProgramFolder(root.path("city/game"));
     root.makeDir("city/game/Config");
     root.write("city/game/Save/ListPlayer.ovspl", "[PLAYER]\r\nNUM=1\r\n1=..\\..\\outside\r\n");
-    AmelioTable.assign({test::MakeAmelio("AC0111", AmelioState::Available)});
-    ASSERT_TRUE(SaveAmelio(outside) && SaveCityStock(DefaultCityStock(), outside));
-    ASSERT_TRUE(root.exists("city/outside/amelio.ovssp"));
-    AmelioTable.assign({});
-    const QMap<QString, QByteArray> before = filesUnder(root.path());
+    for (const char* file : {"amelio.ovssp", "City.ovssp", "Jumper.ovssp"})
+        root.write(QStringLiteral("city/outside/") + file, "a player's save");
+    EXPECT_FALSE(SaveCityStock(DefaultCityStock(), outside)) << "the game never writes there";
+    const QMap<QString, QByteArray> before = test::FilesUnder(root.path());
 
     FrmLoadPlayer form;
     form.Form_Load();
@@ -171,7 +179,7 @@ TEST(RosterNames, ANameLeadingOutOfTheSaveFolderShowsButLaunchesNothing) {
     EXPECT_TRUE(CurrentPlayer.isEmpty());
     EXPECT_TRUE(AmelioTable.records().empty()) << "nothing was read";
     EXPECT_FALSE(SaveCurrentPlayer()) << "and nothing can be saved for it";
-    QMap<QString, QByteArray> after = filesUnder(root.path());
+    QMap<QString, QByteArray> after = test::FilesUnder(root.path());
     after.remove(QStringLiteral("city/game/Config/OVS.ovss")); // the roster's own settings
     EXPECT_EQ(after.keys(), before.keys());
     EXPECT_EQ(after, before);

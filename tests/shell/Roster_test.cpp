@@ -60,6 +60,36 @@ TEST(Roster, NamesTakenInTheSaveFolderAreRefused) {
     EXPECT_FALSE(Roster::NameProblem(QStringLiteral("Stray 2"), {}));
 }
 
+// Names that differ only by letter case (a hand edit, a save pack from Windows) would share one
+// folder of saves: the first in the list is the player, a later one is dimmed and never played.
+TEST(Roster, NamesThatDifferOnlyByCaseAreOneName) {
+    test::GameFolder folder;
+    const QStringList names{"Alpha", "alpha", "Beta", " ALPHA ", "Alpha", "../x"};
+    const std::vector<std::optional<QString>> problems = Roster::PlayProblems(names);
+    ASSERT_EQ(problems.size(), 6u);
+    const bool expected[] = {false, true, false, true, false, true};
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        EXPECT_EQ(problems[i].has_value(), expected[i]) << names[static_cast<qsizetype>(i)].toStdString();
+    EXPECT_TRUE(problems[1]->contains(QStringLiteral("« Alpha »"))) << "names the player it would share with";
+    EXPECT_EQ(Roster::FoldedName(QStringLiteral("Zoe\u0301")), Roster::FoldedName(QStringLiteral("ZOÉ")));
+}
+
+// Characters that cannot be seen would make two players look alike in the list.
+TEST(Roster, NewNamesHoldNoInvisibleCharacterAndTakeTheComposedFormOfAccents) {
+    test::GameFolder folder;
+    folder.writeCatalogue();
+    for (const char16_t* name :
+         {u"Ovs\u00A0Player", u"Ovs\u00ADPlayer", u"A\u200BB", u"A\u202EB", u"A\u2066B", u"Al\uFEFFpha"}) {
+        const QString typed = QString::fromUtf16(name);
+        EXPECT_TRUE(Roster::NameProblem(typed, {})) << typed.toStdString();
+    }
+    EXPECT_FALSE(Roster::FormProblem(QString::fromUtf16(u"Ovs\u00A0Player")))
+        << "a name already on a roster stays playable";
+    test::RecordingDialogs dialogs;
+    dialogs.inputAnswers = {QStringLiteral("Zoe\u0301")};
+    EXPECT_EQ(AskNewPlayerName(), QStringLiteral("Zoé"));
+}
+
 TEST(NewPlayer, BadNamesAreRefusedWithAMessageAndThePromptIsOfferedAgain) {
     test::GameFolder folder;
     folder.writeCatalogue();

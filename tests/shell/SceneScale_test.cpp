@@ -55,6 +55,20 @@ TEST(SceneScale, OnlyAUsableNumberIsAFactorAndNoFactorGoesBeyondWhatFits) {
     EXPECT_EQ(std::floor(768 * odd), 768 * odd);
 }
 
+TEST(SceneScale, AWindowKeepsToTheFreeAreaOrLeavesRoomForPanelsWhereNoneIsKnown) {
+    struct Case {
+        QSize screen, available, area;
+    };
+    for (const Case& c : {Case{{1920, 1080}, {1920, 1048}, {1920, 1048}}, // a panel the desktop tells of
+                          Case{{1920, 1080}, {1920, 1080}, {1920, 984}},  // none told: room for two
+                          Case{{1920, 1080}, {}, {1920, 984}}}) {
+        EXPECT_EQ(SceneScale::WindowArea(c.screen, c.available), c.area) << c.available.height();
+    }
+    // At 1920 x 1080 with nothing told, the window is 1312 x 984: a 32-pixel panel at either edge
+    // leaves it whole once centred.
+    EXPECT_EQ(SceneScale::Fit(SceneScale::WindowArea({1920, 1080}, {1920, 1080})) * 768, 984);
+}
+
 // A desktop that records the factors set on it.
 class RecordingDesktop : public SceneScaling {
 public:

@@ -1,5 +1,5 @@
-// The pictures the build draws for the loading screen and the stock-regulation panel, checked where
-// the screens put their own texts on them.
+// The pictures the build draws for the loading screen (in French and in English) and the
+// stock-regulation panel, checked where the screens put their own texts on them.
 #include "shell/ReguleArtLayout.h"
 #include "shell/SplashArtLayout.h"
 #include "widgets/KitArt.h"
@@ -15,6 +15,15 @@ namespace {
 QString gameFile(const QString& windowsPath) {
     return QStringLiteral(OVS_GAME_DIR "/") +
            QString(windowsPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// The loading pictures, French then English.
+QStringList loadingPictures() {
+    QStringList pictures;
+    for (const char* language : {"", "Lang\\en\\"})
+        for (int n = 0; n < SplashArtLayout::PictureCount; ++n)
+            pictures << QLatin1String(language) + QString::fromLatin1(SplashArtLayout::PicturePattern).arg(n);
+    return pictures;
 }
 
 // The brightest pixel of an area, 0 to 255.
@@ -33,9 +42,9 @@ TEST(ScreenArt, PicturesHaveTheirSizeAndStayDarkWhereTheScreensWrite) {
         std::vector<QRect> texts;
     };
     std::vector<Picture> pictures;
-    for (int n = 0; n < SplashArtLayout::PictureCount; ++n)
+    for (const QString& loading : loadingPictures())
         pictures.push_back(
-            {QString::fromLatin1(SplashArtLayout::PicturePattern).arg(n),
+            {loading,
              SplashArtLayout::Picture,
              {SplashArtLayout::Label2, SplashArtLayout::Label3, SplashArtLayout::Revisionlbl}});
     pictures.push_back({QString::fromLatin1(ReguleArtLayout::Background),
@@ -52,18 +61,16 @@ TEST(ScreenArt, PicturesHaveTheirSizeAndStayDarkWhereTheScreensWrite) {
 }
 
 TEST(ScreenArt, NoLoadingPictureHoldsTheFadesKeyColour) {
-    for (int n = 0; n < SplashArtLayout::PictureCount; ++n) {
-        const QImage image =
-            ReadPicture(gameFile(QString::fromLatin1(SplashArtLayout::PicturePattern).arg(n)))
-                .convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(image.isNull()) << n;
+    for (const QString& loading : loadingPictures()) {
+        const QImage image = ReadPicture(gameFile(loading)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(image.isNull()) << loading.toStdString();
         int magenta = 0;
         for (int y = 0; y < image.height(); ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x)
                 magenta += (line[x] & 0xFFFFFF) == 0xFF00FF;
         }
-        EXPECT_EQ(magenta, 0) << "PicStart" << n;
+        EXPECT_EQ(magenta, 0) << loading.toStdString();
     }
 }
 

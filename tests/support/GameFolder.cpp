@@ -12,6 +12,7 @@
 #include "stock/JumperFleet.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -67,6 +68,17 @@ bool GameFolder::exists(const QString& relative) const {
 
 void GameFolder::makeDir(const QString& relative) const {
     QDir().mkpath(path(relative));
+}
+
+QMap<QString, QByteArray> FilesUnder(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files.insert(QDir(folder).relativeFilePath(file.fileName()),
+                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
 }
 
 void GameFolder::writeCatalogue() const {

@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -38,6 +39,9 @@ private:
     QString startFolder_;
     QTemporaryDir dir_;
 };
+
+// Every file under `folder` (hidden ones too) by its path from there, with its bytes.
+QMap<QString, QByteArray> FilesUnder(const QString& folder);
 
 // Records every message box and prompt, and answers them from a script. With the script used up,
 // message boxes answer OK; a prompt the test did not script fails the test and is cancelled.

@@ -17,7 +17,7 @@ public:
 
     MsgResult MsgBox(const QString& text, MsgIcon, const QString& title, MsgButtons buttons) override {
         ADD_FAILURE() << "Unscripted message box \"" << title.toStdString() << "\": " << text.toStdString();
-        return buttons == MsgButtons::OkCancel ? MsgResult::Cancel : MsgResult::Ok;
+        return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
     }
     std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString&) override {
         ADD_FAILURE() << "Unscripted prompt \"" << title.toStdString() << "\": " << prompt.toStdString();

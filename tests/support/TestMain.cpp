@@ -4,14 +4,16 @@
 #include "support/RecordingSounds.h"
 #include "support/ScriptedVideo.h"
 #include "support/StrictSeams.h"
+#include "support/SystemLanguage.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 // Every test program runs on the virtual clock inside a QApplication, with sounds that only log,
 // videos that end at once, a graphics device that starts and draws nothing, and message boxes, prompts and
-// program ends that fail the test unless it scripts them. Listing the tests needs no display, so the
-// application is only made when tests run.
+// program ends that fail the test unless it scripts them, on a system set to French whatever the
+// machine's language. Listing the tests needs no display, so the application is only made when
+// tests run.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
@@ -26,5 +28,6 @@ int main(int argc, char** argv) {
     ovs::Seam<ovs::BromGraphics>::Scoped graphics(quietGraphics);
     ovs::test::StrictDialogs strictDialogs;
     ovs::test::StrictProgram strictProgram;
+    ovs::test::FixedSystemLanguages french({QStringLiteral("fr-FR")});
     return RUN_ALL_TESTS();
 }

@@ -13,6 +13,8 @@
 // drawer with its handle, and the cartouche's face.
 namespace {
 
+using datagen::Say;
+
 using namespace datagen::art;
 using namespace datagen::gate;
 namespace Layout = ovs::GatePanelLayout;
@@ -86,16 +88,16 @@ QImage drawer() {
     p.setPen(QPen(QColor(255, 255, 255, 7), 1));
     for (int y = 3; y < area.height(); y += 3)
         p.drawLine(QPointF(2, y + 0.5), QPointF(Layout::DrawerHandle.x() - 2, y + 0.5));
-    caption(p, QRectF(14, 8, 380, 28), QStringLiteral("CARNET D'ADRESSES"), 15, QColor(200, 250, 255),
+    caption(p, QRectF(14, 8, 380, 28), Say("CARNET D'ADRESSES", "ADDRESS BOOK"), 15, QColor(200, 250, 255),
             Qt::AlignLeft | Qt::AlignVCenter);
-    caption(p, QRectF(300, 8, 214, 28), QStringLiteral("double-clic : composer"), 10, QColor(90, 170, 190),
-            Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QRectF(300, 8, 214, 28), Say("double-clic : composer", "double-click: dial"), 10,
+            QColor(90, 170, 190), Qt::AlignRight | Qt::AlignVCenter);
     p.setPen(QPen(QColor(40, 150, 180, 120), 1));
     p.drawLine(QPointF(12, 38.5), QPointF(Layout::DrawerHandle.x() - 10, 38.5));
     for (int i = 0; i < 5; ++i) {
         const QRectF slot = QRectF(Layout::CartoucheSlot(i));
         well(p, slot, 4, QColor(3, 10, 16));
-        caption(p, slot, QStringLiteral("ENTRÉE LIBRE"), 10, QColor(40, 90, 106), Qt::AlignCenter);
+        caption(p, slot, Say("ENTRÉE LIBRE", "EMPTY SLOT"), 10, QColor(40, 90, 106), Qt::AlignCenter);
     }
     for (const QPointF& at : {QPointF(8, 350), QPointF(Layout::DrawerHandle.x() - 8, 350)})
         screw(p, at);
@@ -129,25 +131,30 @@ QImage handle() {
     p.save();
     p.translate(all.center().x() + 4, middle);
     p.rotate(-90);
-    caption(p, QRectF(-22, -8, 44, 16), QStringLiteral("CARNET"), 8, QColor(170, 235, 250));
+    caption(p, QRectF(-22, -8, 44, 16), Say("CARNET", "BOOK"), 8, QColor(170, 235, 250));
     p.restore();
     return image;
 }
 
 bool generateAddressBookArt(const datagen::Context& context) {
     bool ok = true;
-    for (int glyph = 0; glyph < GlyphCount; ++glyph)
-        for (const bool bright : {true, false})
-            ok = saveBmp(glyphPicture(glyph, bright),
+    // The glyphs have no words, and the cartouche's one reads the same in English.
+    if (context.writesWordless()) {
+        for (int glyph = 0; glyph < GlyphCount; ++glyph)
+            for (const bool bright : {true, false})
+                ok = saveBmp(
+                         glyphPicture(glyph, bright),
                          context.output(
                              QStringLiteral("ModVelmoris/%1mod%2.bmp").arg(glyph + 1).arg(bright ? 1 : 2))) &&
-                 ok;
-    ok = savePng(cartouche(), context.output(QString::fromLatin1(ovs::GatePanelArt::CartoucheBackground))) &&
-         ok;
+                     ok;
+        ok = savePng(cartouche(),
+                     context.output(QString::fromLatin1(ovs::GatePanelArt::CartoucheBackground))) &&
+             ok;
+    }
     ok = savePng(drawer(), context.output(QString::fromLatin1(ovs::GatePanelArt::DrawerBackground))) && ok;
     return savePng(handle(), context.output(QString::fromLatin1(ovs::GatePanelArt::DrawerHandle))) && ok;
 }
 
-const datagen::Registration registration("address book art", generateAddressBookArt);
+const datagen::Registration registration("address book art", generateAddressBookArt, datagen::Words::Drawn);
 
 } // namespace

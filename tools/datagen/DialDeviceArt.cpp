@@ -12,6 +12,8 @@
 // the channel and flies to one of six sockets round the device's seal.
 namespace {
 
+using datagen::Say;
+
 using namespace datagen::art;
 using namespace datagen::gate;
 namespace Layout = ovs::GatePanelLayout;
@@ -120,7 +122,7 @@ QImage dialDevice() {
     emitter(p);
     sockets(p);
     grille(p);
-    caption(p, QRectF(14, 196, 240, 20), QStringLiteral("DISPOSITIF DE COMPOSITION"), 10,
+    caption(p, QRectF(14, 196, 240, 20), Say("DISPOSITIF DE COMPOSITION", "DIALLING DEVICE"), 10,
             QColor(120, 200, 220), Qt::AlignLeft | Qt::AlignVCenter);
     for (const QPointF& at : {QPointF(9, 9), QPointF(size.width() - 9, 9), QPointF(9, size.height() - 9),
                               QPointF(size.width() - 9, size.height() - 9)})
@@ -133,6 +135,6 @@ bool generateDialDeviceArt(const datagen::Context& context) {
                    context.output(QString::fromLatin1(ovs::GatePanelArt::DialDeviceBackground)));
 }
 
-const datagen::Registration registration("dial device art", generateDialDeviceArt);
+const datagen::Registration registration("dial device art", generateDialDeviceArt, datagen::Words::Drawn);
 
 } // namespace

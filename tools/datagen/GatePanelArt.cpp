@@ -12,6 +12,8 @@
 // clock, the keypad, the OffWorld button, the message line and the address book's rail.
 namespace {
 
+using datagen::Say;
+
 using namespace datagen::art;
 using namespace datagen::gate;
 namespace Layout = ovs::GatePanelLayout;
@@ -47,7 +49,7 @@ void wall(QPainter& p) {
 void title(QPainter& p) {
     const QRectF r = Layout::Title;
     consolePlate(p, r, 6, QColor(46, 180, 210));
-    caption(p, r, QStringLiteral("ORBALUNE  ·  SALLE DE COMMANDE"), 16, Text);
+    caption(p, r, Say("ORBALUNE  ·  SALLE DE COMMANDE", "ORBALUNE  ·  CONTROL ROOM"), 16, Text);
     for (const qreal x : {r.left() + 14, r.right() - 14}) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 130, 50, 200));
@@ -88,9 +90,10 @@ void clock(QPainter& p) {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(face).adjusted(-3, -3, 3, 3), 4, 4);
     caption(p, QRectF(band.left() + 8, band.top(), face.left() - band.left() - 12, band.height()),
-            QStringLiteral("DURÉE\nDU VORTEX"), 9, SoftText, Qt::AlignLeft | Qt::AlignVCenter);
+            Say("DURÉE\nDU VORTEX", "VORTEX\nTIME"), 9, SoftText, Qt::AlignLeft | Qt::AlignVCenter);
     caption(p, QRectF(face.right() + 8, band.top(), band.right() - face.right() - 14, band.height()),
-            QStringLiteral("LIMITE\n38 MIN"), 9, QColor(230, 120, 90), Qt::AlignRight | Qt::AlignVCenter);
+            Say("LIMITE\n38 MIN", "LIMIT\n38 MIN"), 9, QColor(230, 120, 90),
+            Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void keypad(QPainter& p) {
@@ -117,15 +120,17 @@ void offWorld(QPainter& p) {
     const QRectF column(area.left(), area.top(), Layout::DialDevice.right() + 1 - area.left(), area.height());
     consolePlate(p, column, 8);
     caption(p, QRectF(column.left(), column.top() + 4, column.width(), 18),
-            QStringLiteral("ACTIVATION EXTÉRIEURE"), 10, SoftText);
+            Say("ACTIVATION EXTÉRIEURE", "INCOMING ACTIVATION"), 10, SoftText);
     well(p, button.adjusted(-4, -4, 4, 4), 6, QColor(2, 8, 14));
     // A few words for the operator.
     const QRectF notes(column.left() + 14, button.bottom() + 16, column.width() - 28,
                        column.bottom() - button.bottom() - 24);
     well(p, notes, 5, QColor(3, 14, 22));
     caption(p, notes.adjusted(10, 6, -6, -6),
-            QStringLiteral("Composez les sept glyphes\nde l'adresse, puis engagez.\n\n"
-                           "Flèche bas : fermer le vortex\nFlèche gauche : bouclier"),
+            Say("Composez les sept glyphes\nde l'adresse, puis engagez.\n\n"
+                "Flèche bas : fermer le vortex\nFlèche gauche : bouclier",
+                "Dial the seven glyphs\nof the address, then engage.\n\n"
+                "Down arrow: close the vortex\nLeft arrow: shield"),
             9, SoftText, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -165,6 +170,6 @@ bool generateGatePanelArt(const datagen::Context& context) {
     return savePng(panel(), context.output(QString::fromLatin1(ovs::GatePanelArt::PanelBackground)));
 }
 
-const datagen::Registration registration("gate panel art", generateGatePanelArt);
+const datagen::Registration registration("gate panel art", generateGatePanelArt, datagen::Words::Drawn);
 
 } // namespace

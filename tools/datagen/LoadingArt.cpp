@@ -15,6 +15,8 @@
 // uses magenta as its transparent colour.
 namespace {
 
+using datagen::Say;
+
 using namespace datagen;
 using namespace datagen::art;
 using namespace ovs::SplashArtLayout;
@@ -22,6 +24,7 @@ using namespace ovs::SplashArtLayout;
 struct Scene {
     void (*paint)(QPainter&, const QRectF&);
     const char* caption;
+    const char* englishCaption;
 };
 
 void hangarWithJumper(QPainter& p, const QRectF& area) {
@@ -29,9 +32,12 @@ void hangarWithJumper(QPainter& p, const QRectF& area) {
 }
 
 const Scene Scenes[PictureCount] = {
-    {scene::CityAtSea, "LA CITÉ DE VELMORIS"},         {scene::GateRoom, "L'ORBALUNE"},
-    {scene::GeneratorHall, "LES GÉNÉRATEURS ZARUDIZ"}, {scene::OpenSea, "L'OCÉAN"},
-    {hangarWithJumper, "LE HANGAR DES RERAVA VODUDI"}, {scene::ResearchHall, "LES SALLES DE RECHERCHE"},
+    {scene::CityAtSea, "LA CITÉ DE VELMORIS", "THE CITY OF VELMORIS"},
+    {scene::GateRoom, "L'ORBALUNE", "THE ORBALUNE"},
+    {scene::GeneratorHall, "LES GÉNÉRATEURS ZARUDIZ", "THE ZARUDIZ GENERATORS"},
+    {scene::OpenSea, "L'OCÉAN", "THE OCEAN"},
+    {hangarWithJumper, "LE HANGAR DES RERAVA VODUDI", "THE RERAVA VODUDI HANGAR"},
+    {scene::ResearchHall, "LES SALLES DE RECHERCHE", "THE RESEARCH HALLS"},
 };
 
 // The bottom band: dark steel, the groove of the progress bar, the places of the texts.
@@ -73,8 +79,8 @@ QImage picture(const Scene& s) {
                    Qt::AlignCenter, QColor(200, 250, 255));
     p.setPen(QPen(alpha(Cyan, 150), 1));
     p.drawLine(QPointF(Picture.width() / 2.0 - 220, 72), QPointF(Picture.width() / 2.0 + 220, 72));
-    panel::Caption(p, QRectF(0, 78, Picture.width(), 24), QString::fromUtf8(s.caption), 15, Qt::AlignCenter,
-                   QColor(120, 210, 230));
+    panel::Caption(p, QRectF(0, 78, Picture.width(), 24), Say(s.caption, s.englishCaption), 15,
+                   Qt::AlignCenter, QColor(120, 210, 230));
     band(p);
     panel::Frame(p, Picture);
     return image;
@@ -88,6 +94,6 @@ bool generateLoadingArt(const Context& context) {
     return true;
 }
 
-const Registration registration("loading art", generateLoadingArt);
+const Registration registration("loading art", generateLoadingArt, datagen::Words::Drawn);
 
 } // namespace

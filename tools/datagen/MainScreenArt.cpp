@@ -13,6 +13,8 @@
 // emblem, the log strip, and the sound and information frames, in the look of the roster.
 namespace {
 
+using datagen::Say;
+
 using namespace datagen::art;
 namespace Layout = ovs::MainScreenLayout;
 
@@ -122,7 +124,7 @@ void emblem(QPainter& p) {
     p.drawText(text, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("O.V.S"));
     p.setFont(titleFont(9, false));
     p.setPen(QColor(130, 210, 230));
-    p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Cité de Velmoris"));
+    p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, Say("Cité de Velmoris", "City of Velmoris"));
 }
 
 void column(QPainter& p) {
@@ -157,7 +159,7 @@ void logStrip(QPainter& p) {
     titleBand(p, Layout::LogTitle);
     p.setFont(titleFont(11));
     p.setPen(QColor(200, 245, 255));
-    p.drawText(Layout::LogTitle, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("JOURNAL DE LA CITÉ"));
+    p.drawText(Layout::LogTitle, Qt::AlignLeft | Qt::AlignVCenter, Say("JOURNAL DE LA CITÉ", "CITY LOG"));
     recess(p, QRectF(Layout::TxtLog.united(Layout::Cheet)).adjusted(-3, -3, 3, 3), 3);
 }
 
@@ -193,6 +195,6 @@ bool generateMainScreenArt(const datagen::Context& context) {
     return savePng(scene(), context.output(QString::fromLatin1(Layout::ScenePicture)));
 }
 
-const datagen::Registration registration("main screen art", generateMainScreenArt);
+const datagen::Registration registration("main screen art", generateMainScreenArt, datagen::Words::Drawn);
 
 } // namespace

@@ -14,6 +14,8 @@
 // round the controls that its panel places: the research halls, the hangar and the stores.
 namespace {
 
+using datagen::Say;
+
 using namespace datagen;
 using namespace datagen::art;
 
@@ -55,7 +57,7 @@ QImage researchHalls() {
         p.setClipRect(view);
         scene::ResearchHall(p, QRectF(view.left(), view.center().y() - 190, view.width(), 340));
         p.restore();
-        panel::Caption(p, view.adjusted(10, 4, -10, -4), QStringLiteral("SALLES DE RECHERCHE"), 11,
+        panel::Caption(p, view.adjusted(10, 4, -10, -4), Say("SALLES DE RECHERCHE", "RESEARCH HALLS"), 11,
                        Qt::AlignRight | Qt::AlignBottom, QColor(150, 220, 235));
         // The clock and the button share one console along the bottom.
         const QRectF console = QRectF(Shape2).united(QRectF(BntAmelio)).adjusted(-4, -4, 4, 4);
@@ -78,9 +80,9 @@ QImage hangar() {
         p.restore();
         panel::Recess(p, QRectF(SSJump), Soft);
         panel::Recess(p, QRectF(SSCity), Soft);
-        panel::Caption(p, QRectF(SSJumpHeading), QStringLiteral("SOUTE DU JUMPER"), 12,
+        panel::Caption(p, QRectF(SSJumpHeading), Say("SOUTE DU JUMPER", "JUMPER HOLD"), 12,
                        Qt::AlignLeft | Qt::AlignVCenter, QColor(170, 235, 250));
-        panel::Caption(p, QRectF(SSCityHeading), QStringLiteral("RÉSERVES DE LA CITÉ"), 12,
+        panel::Caption(p, QRectF(SSCityHeading), Say("RÉSERVES DE LA CITÉ", "CITY STORES"), 12,
                        Qt::AlignRight | Qt::AlignVCenter, QColor(170, 235, 250));
         panel::Recess(p, QRectF(LargeDescriptioJumper), Soft);
         panel::Plate(p, QRectF(JumperButtons).adjusted(-10, -10, 10, 8), Soft, 8);
@@ -113,11 +115,13 @@ QImage stores() {
 }
 
 bool generatePanelArt(const Context& context) {
+    // The stores' picture has no words.
     return savePng(researchHalls(), context.output(QString::fromLatin1(ovs::ResearchLayout::Background))) &&
            savePng(hangar(), context.output(QString::fromLatin1(ovs::JumperLayout::Background))) &&
-           savePng(stores(), context.output(QString::fromLatin1(ovs::ReguleArtLayout::Background)));
+           (!context.writesWordless() ||
+            savePng(stores(), context.output(QString::fromLatin1(ovs::ReguleArtLayout::Background))));
 }
 
-const Registration registration("panel art", generatePanelArt);
+const Registration registration("panel art", generatePanelArt, datagen::Words::Drawn);
 
 } // namespace

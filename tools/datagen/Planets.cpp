@@ -1,6 +1,8 @@
 #include "Generator.h"
 
 #include "gate/OvsPlanet.h"
+#include "gate/WorldNames.h"
+#include "runtime/Module_Ini.h"
 #include "runtime/Paths.h"
 
 #include <QFile>
@@ -18,30 +20,43 @@ struct Planet {
     QString lock;
 };
 
-void complain(int lineNumber, const char* what) {
-    std::fprintf(stderr, "planets.txt:%d: %s\n", lineNumber, what);
+const char* const Source = "planets.txt";
+const char* const EnglishSource = "en/planets.txt";
+
+void complain(const char* source, int lineNumber, const char* what) {
+    std::fprintf(stderr, "%s:%d: %s\n", source, lineNumber, what);
 }
 
-std::optional<Planet> parseLine(const QString& line, int lineNumber) {
-    const QStringList fields = line.split(QLatin1Char('|'));
-    if (fields.size() != 5) {
-        complain(lineNumber, "expected: address | name | type | diplomacy | lock");
-        return std::nullopt;
-    }
-    Planet planet;
-    const QStringList glyphs = fields[0].simplified().split(QLatin1Char(' '));
+// The address of the first field, or nothing after saying what is wrong with it.
+std::optional<ovs::ChevronAddress> parseAddress(const QString& field, const char* source, int lineNumber) {
+    ovs::ChevronAddress address{};
+    const QStringList glyphs = field.simplified().split(QLatin1Char(' '));
     QSet<int> seen;
     bool ok = glyphs.size() == 7;
     for (int i = 0; ok && i < 7; ++i) {
         const int glyph = glyphs[i].toInt(&ok);
         ok = ok && glyph >= 0 && glyph <= 35 && !seen.contains(glyph) && !(glyph == 0 && i >= 2 && i <= 5);
         seen.insert(glyph);
-        planet.address[static_cast<std::size_t>(i)] = static_cast<qint16>(glyph);
+        address[static_cast<std::size_t>(i)] = static_cast<qint16>(glyph);
     }
     if (!ok) {
-        complain(lineNumber, "the address must be seven different glyphs 0 to 35, no 0 in positions 3 to 6");
+        complain(source, lineNumber,
+                 "the address must be seven different glyphs 0 to 35, no 0 in positions 3 to 6");
         return std::nullopt;
     }
+    return address;
+}
+
+std::optional<Planet> parseLine(const QString& line, int lineNumber) {
+    const QStringList fields = line.split(QLatin1Char('|'));
+    if (fields.size() != 5) {
+        complain(Source, lineNumber, "expected: address | name | type | diplomacy | lock");
+        return std::nullopt;
+    }
+    Planet planet;
+    const std::optional<ovs::ChevronAddress> address = parseAddress(fields[0], Source, lineNumber);
+    if (!address) return std::nullopt;
+    planet.address = *address;
     planet.name = fields[1].trimmed();
     bool typeOk = false;
     bool diplomacyOk = false;
@@ -49,7 +64,7 @@ std::optional<Planet> parseLine(const QString& line, int lineNumber) {
     planet.diplomacy = fields[3].trimmed().toInt(&diplomacyOk);
     planet.lock = fields[4].trimmed();
     if (planet.name.isEmpty() || !typeOk || !diplomacyOk) {
-        complain(lineNumber, "a planet needs a name, a type and a diplomacy");
+        complain(Source, lineNumber, "a planet needs a name, a type and a diplomacy");
         return std::nullopt;
     }
     return planet;
@@ -75,25 +90,71 @@ bool writePlanet(const Planet& planet) {
     return check.ChargePlanet(code) && check.NameOfPlanete() == planet.name;
 }
 
-bool generatePlanets(const datagen::Context& context) {
-    QFile source(context.data.filePath(QStringLiteral("planets.txt")));
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    std::vector<Planet> planets;
-    QSet<QString> codes;
+// Calls `take` with each line of a source that is neither blank nor a comment, and its number;
+// stops at the first line it refuses. False when the source cannot be read or a line was refused.
+template <class Take> bool readLines(const datagen::Context& context, const char* name, Take take) {
+    QFile source(context.data.filePath(QString::fromLatin1(name)));
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "%s: cannot be read\n", name);
+        return false;
+    }
     int lineNumber = 0;
     while (!source.atEnd()) {
         const QString line = QString::fromUtf8(source.readLine()).trimmed();
         ++lineNumber;
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        if (!take(line, lineNumber)) return false;
+    }
+    return true;
+}
+
+// Lang/en/planets.ovss: the English names of the worlds of en/planets.txt, by planet code.
+bool writeEnglishNames(const datagen::Context& context, const QSet<QString>& codes) {
+    std::vector<std::pair<QString, QString>> names;
+    const bool read = readLines(context, EnglishSource, [&](const QString& line, int lineNumber) {
+        const QStringList fields = line.split(QLatin1Char('|'));
+        if (fields.size() != 2 || fields[1].trimmed().isEmpty()) {
+            complain(EnglishSource, lineNumber, "expected: address | name");
+            return false;
+        }
+        const std::optional<ovs::ChevronAddress> address = parseAddress(fields[0], EnglishSource, lineNumber);
+        if (!address) return false;
+        const QString code = ovs::OvsPlanet::TranslateChevrToCode(*address);
+        if (!codes.contains(code)) {
+            complain(EnglishSource, lineNumber, "no world of planets.txt has this address's code");
+            return false;
+        }
+        names.emplace_back(code, fields[1].trimmed());
+        return true;
+    });
+    if (!read) return false;
+    const QString file = context.in(ovs::Language::English).output(QLatin1String(ovs::WorldNamesFile));
+    QFile::remove(file);
+    return names.empty() || ovs::IniSetStrings(QLatin1String(ovs::WorldNamesSection), names, file);
+}
+
+bool generatePlanets(const datagen::Context& context) {
+    std::vector<Planet> planets;
+    QSet<QString> codes;
+    const bool read = readLines(context, Source, [&](const QString& line, int lineNumber) {
         auto planet = parseLine(line, lineNumber);
         if (!planet) return false;
         const QString code = ovs::OvsPlanet::TranslateChevrToCode(planet->address);
         if (codes.contains(code)) {
-            complain(lineNumber, "two planets share this code");
+            complain(Source, lineNumber, "two planets share this code");
             return false;
         }
         codes.insert(code);
         planets.push_back(*planet);
+        return true;
+    });
+    if (!read) return false;
+
+    // The game's writers write inside the game folder only.
+    ovs::SetProgramFolder(context.game.absolutePath());
+    if (!writeEnglishNames(context, codes)) {
+        ovs::SetProgramFolder({});
+        return false;
     }
 
     // The folder holds exactly the planets of the source: files of planets since removed go too.
@@ -103,7 +164,6 @@ bool generatePlanets(const datagen::Context& context) {
          folder.entryList({QStringLiteral("*.ovsp"), QStringLiteral("*.tmp")}, QDir::Files))
         folder.remove(old);
 
-    ovs::SetProgramFolder(context.game.absolutePath());
     bool ok = true;
     for (const Planet& planet : planets)
         ok = writePlanet(planet) && ok;

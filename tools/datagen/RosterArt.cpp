@@ -13,6 +13,8 @@
 
 namespace {
 
+using datagen::Say;
+
 using namespace ovs::RosterLayout;
 
 QFont titleFont(int pixels, bool bold = true) {
@@ -120,12 +122,12 @@ QImage face(bool playLit, bool quitLit) {
     title(p);
     plate(p, QRectF(List).adjusted(-4, -4, 4, 4), QColor(30, 110, 130));
     plate(p, QRectF(Options).adjusted(-6, -4, 4, 4), QColor(30, 110, 130));
-    command(p, PlayArea, QStringLiteral("JOUER"), QColor(40, 200, 230), playLit);
-    command(p, QuitArea, QStringLiteral("QUITTER"), QColor(220, 60, 50), quitLit);
+    command(p, PlayArea, Say("JOUER", "PLAY"), QColor(40, 200, 230), playLit);
+    command(p, QuitArea, Say("QUITTER", "QUIT"), QColor(220, 60, 50), quitLit);
     p.setFont(titleFont(9, false));
     p.setPen(QColor(120, 180, 200, 160));
     p.drawText(QRect(16, Panel.height() - 34, 448, 24), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Centre de commandement de la cité"));
+               Say("Centre de commandement de la cité", "City command centre"));
     return image;
 }
 
@@ -135,6 +137,6 @@ bool generateRosterArt(const datagen::Context& context) {
            face(false, true).save(context.output(QStringLiteral("Interface/Roster/Quitter.png")));
 }
 
-const datagen::Registration registration("roster art", generateRosterArt);
+const datagen::Registration registration("roster art", generateRosterArt, datagen::Words::Drawn);
 
 } // namespace

@@ -14,6 +14,8 @@
 // indicator square, and the countdown's sub-panel. Steel of the city, lit in alarm red.
 namespace {
 
+using datagen::Say;
+
 using namespace datagen;
 using namespace datagen::art;
 using namespace ovs::SelfDestructLayout;
@@ -112,17 +114,19 @@ void title(QPainter& p) {
     panel::Plate(p, Title, Ember.darker(140));
     hazardBand(p, QRectF(Title.left() + 10, Title.bottom() - 6, Title.width() - 20, 4));
     warning(p, QPointF(Title.left() + 28, Title.center().y() - 2), 24, Ember);
-    panel::Caption(p, QRectF(Title).adjusted(54, 0, -20, -6), QStringLiteral("AUTODESTRUCTION DE LA CITÉ"),
-                   17, Qt::AlignLeft | Qt::AlignVCenter, QColor(255, 214, 205));
-    panel::Caption(p, QRectF(Title).adjusted(0, 0, -20, -6), QStringLiteral("NIVEAU D'ALERTE  ROUGE"), 11,
-                   Qt::AlignRight | Qt::AlignVCenter, Ember);
+    panel::Caption(p, QRectF(Title).adjusted(54, 0, -20, -6),
+                   Say("AUTODESTRUCTION DE LA CITÉ", "CITY SELF-DESTRUCT"), 17,
+                   Qt::AlignLeft | Qt::AlignVCenter, QColor(255, 214, 205));
+    panel::Caption(p, QRectF(Title).adjusted(0, 0, -20, -6),
+                   Say("NIVEAU D'ALERTE  ROUGE", "ALERT LEVEL  RED"), 11, Qt::AlignRight | Qt::AlignVCenter,
+                   Ember);
 }
 
 // The city's five generators round its core, joined to it: what the sequence lets run away.
 void cores(QPainter& p) {
     const QRectF area(28, 78, 214, 358);
     panel::Plate(p, area, Soft);
-    panel::Caption(p, area.adjusted(0, 10, 0, 0), QStringLiteral("CŒURS ZARUDIZ"), 12,
+    panel::Caption(p, area.adjusted(0, 10, 0, 0), Say("CŒURS ZARUDIZ", "ZARUDIZ CORES"), 12,
                    Qt::AlignHCenter | Qt::AlignTop, QColor(160, 225, 240));
     const QPointF centre(area.center().x(), area.top() + 170);
     QRadialGradient heat(centre, 95);
@@ -155,7 +159,7 @@ void cores(QPainter& p) {
     p.setBrush(heart);
     p.drawEllipse(centre, 18, 18);
     panel::Caption(p, QRectF(area.left(), centre.y() + 92, area.width(), 20),
-                   QStringLiteral("SÉCURITÉS ACTIVES"), 11, Qt::AlignHCenter | Qt::AlignVCenter,
+                   Say("SÉCURITÉS ACTIVES", "SAFETIES ON"), 11, Qt::AlignHCenter | Qt::AlignVCenter,
                    QColor(120, 230, 160));
     // A gauge of what the generators would reach with their safeties dropped.
     const QRectF gauge(area.left() + 22, area.bottom() - 46, area.width() - 44, 10);
@@ -192,13 +196,15 @@ void codeConsole(QPainter& p) {
     const QRectF area(258, 78, 514, 358);
     panel::Plate(p, area, Soft);
     panel::Caption(p, QRectF(area.left(), area.top() + 10, area.width(), 18),
-                   QStringLiteral("CODES D'AUTORISATION"), 12, Qt::AlignHCenter | Qt::AlignTop,
+                   Say("CODES D'AUTORISATION", "AUTHORISATION CODES"), 12, Qt::AlignHCenter | Qt::AlignTop,
                    QColor(160, 225, 240));
     p.setPen(QPen(alpha(Soft, 150), 1));
     p.drawLine(QPointF(area.left() + 20, area.top() + 36), QPointF(area.right() - 20, area.top() + 36));
     panel::Caption(p, QRectF(area.left() + 22, area.top() + 48, area.width() - 44, 60),
-                   QStringLiteral("Deux officiers saisissent chacun leur code de quatorze signes.\n"
-                                  "La séquence ne s'engage que si le système SELFDEST est alimenté."),
+                   Say("Deux officiers saisissent chacun leur code de quatorze signes.\n"
+                       "La séquence ne s'engage que si le système SELFDEST est alimenté.",
+                       "Two officers each enter their own fourteen-sign code.\n"
+                       "The sequence engages only while the SELFDEST system has power."),
                    10, Qt::AlignLeft | Qt::AlignTop, alpha(QColor(190, 220, 230), 200));
 
     // The two officers' key locks, each turned for its line.
@@ -206,7 +212,7 @@ void codeConsole(QPainter& p) {
         const QPointF at(area.center().x() + (officer == 0 ? -120 : 120), area.top() + 110);
         keyLock(p, at, officer == 0 ? QColor(230, 240, 245) : Ember);
         panel::Caption(p, QRectF(at.x() - 80, at.y() + 22, 160, 16),
-                       officer == 0 ? QStringLiteral("OFFICIER 1") : QStringLiteral("OFFICIER 2"), 10,
+                       officer == 0 ? Say("OFFICIER 1", "OFFICER 1") : Say("OFFICIER 2", "OFFICER 2"), 10,
                        Qt::AlignHCenter | Qt::AlignTop, alpha(QColor(170, 215, 230), 210));
     }
     p.setPen(QPen(alpha(Soft, 120), 1, Qt::DashLine));
@@ -249,11 +255,12 @@ QImage consolePanel() {
     p.drawLine(message.topLeft(), message.topRight());
     p.drawLine(message.bottomLeft(), message.bottomRight());
     panel::Plate(p, QRectF(Hint).adjusted(-10, -6, 10, 6), Soft);
-    panel::Caption(
-        p, QRectF(Hint).adjusted(8, 0, -8, 0),
-        QStringLiteral("Codes puis ENGAGE (ou Entrée) · délai h : m : s puis ENGAGER · LANCER compte, "
-                       "ANNULER suspend"),
-        10, Qt::AlignCenter, QColor(170, 215, 230));
+    panel::Caption(p, QRectF(Hint).adjusted(8, 0, -8, 0),
+                   Say("Codes puis ENGAGE (ou Entrée) · délai h : m : s puis ENGAGER · LANCER compte, "
+                       "ANNULER suspend",
+                       "Codes, then ENGAGE (or Enter) · delay h : m : s, then ARM · START counts down, "
+                       "CANCEL pauses"),
+                   10, Qt::AlignCenter, QColor(170, 215, 230));
     panel::Frame(p, Panel);
     return image;
 }
@@ -274,7 +281,7 @@ QImage countdown() {
     p.setPen(QPen(Ember.darker(120), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(all.adjusted(1, 7, -1, -7));
-    panel::Caption(p, QRectF(14, 10, all.width() - 28, 24), QStringLiteral("COMPTE À REBOURS"), 13,
+    panel::Caption(p, QRectF(14, 10, all.width() - 28, 24), Say("COMPTE À REBOURS", "COUNTDOWN"), 13,
                    Qt::AlignLeft | Qt::AlignVCenter, QColor(255, 200, 190));
     panel::Caption(p, QRectF(14, 10, all.width() - 28, 24), QStringLiteral("h : m : s"), 11,
                    Qt::AlignRight | Qt::AlignVCenter, alpha(Ember, 200));
@@ -317,12 +324,15 @@ QImage square() {
 }
 
 bool generateSelfDestructArt(const Context& context) {
-    return savePng(consolePanel(), context.output(QString::fromLatin1(Background))) &&
-           savePng(countdown(), context.output(QString::fromLatin1(CountdownPicture))) &&
-           savePng(cursor(), context.output(QString::fromLatin1(CursorPicture))) &&
-           savePng(square(), context.output(QString::fromLatin1(SquarePicture)));
+    if (!savePng(consolePanel(), context.output(QString::fromLatin1(Background))) ||
+        !savePng(countdown(), context.output(QString::fromLatin1(CountdownPicture))))
+        return false;
+    // The cursor and the square have no words.
+    return !context.writesWordless() ||
+           (savePng(cursor(), context.output(QString::fromLatin1(CursorPicture))) &&
+            savePng(square(), context.output(QString::fromLatin1(SquarePicture))));
 }
 
-const Registration registration("selfdestruct art", generateSelfDestructArt);
+const Registration registration("selfdestruct art", generateSelfDestructArt, datagen::Words::Drawn);
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "media/VideoLayout.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,6 +14,8 @@
 #include <cmath>
 
 namespace {
+
+using datagen::Say;
 
 using namespace ovs::VideoLayout;
 
@@ -91,7 +94,7 @@ void titlePlate(QPainter& p) {
     p.setFont(juraFont(11, false));
     p.setPen(QColor(120, 190, 210));
     p.drawText(plate.adjusted(16, 26, 0, -4), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Archives vidéo de la cité — Échap pour passer"));
+               Say("Archives vidéo de la cité — Échap pour passer", "City video archives — Esc to skip"));
     // A row of status lamps between the plate and the switch.
     for (int i = 0; i < 6; ++i) {
         const QPointF at(600 + i * 22, plate.center().y());
@@ -148,11 +151,15 @@ void soundSwitch(QPainter& p, SwitchFace face) {
         p.drawArc(QRectF(o.x() + 10, o.y() - 10, 20, 20), -45 * 16, 90 * 16);
         p.drawArc(QRectF(o.x() + 6, o.y() - 17, 34, 34), -45 * 16, 90 * 16);
     }
-    // Caption and lamp.
-    p.setFont(juraFont(15, true));
+    // Caption and lamp; a longer word takes a smaller letter.
+    const QString caption = Say("SON", "SOUND");
+    const QRectF place(r.left() + 63, r.top(), r.width() - 63, r.height() * 0.6);
+    int pixels = 15;
+    while (pixels > 8 && QFontMetricsF(juraFont(pixels, true)).horizontalAdvance(caption) > place.width() - 2)
+        --pixels;
+    p.setFont(juraFont(pixels, true));
     p.setPen(hover ? Qt::white : accent.lighter(120));
-    p.drawText(QRectF(r.left() + 63, r.top(), r.width() - 63, r.height() * 0.6),
-               Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("SON"));
+    p.drawText(place, Qt::AlignLeft | Qt::AlignBottom, caption);
     const QPointF lampAt(r.left() + 78, r.bottom() - 15);
     QRadialGradient lamp(lampAt, 7);
     lamp.setColorAt(0, accent.lighter(150));
@@ -180,6 +187,6 @@ bool generateVideoFrame(const datagen::Context& context) {
            frame(SwitchFace::Hover).save(context.output(QStringLiteral("Interface/Video/PicSur.png")));
 }
 
-const datagen::Registration registration("video frame", generateVideoFrame);
+const datagen::Registration registration("video frame", generateVideoFrame, datagen::Words::Drawn);
 
 } // namespace

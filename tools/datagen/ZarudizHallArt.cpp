@@ -15,6 +15,8 @@
 // its controls (five generator bays, the energy bar, the systems' frame, the network display).
 namespace {
 
+using datagen::Say;
+
 using namespace datagen::art;
 using namespace ovs::ZarudizLayout;
 
@@ -74,10 +76,10 @@ void hall(QPainter& p) {
 // primary network's lamp that the black box hides until the primary systems restart.
 void titleBar(QPainter& p) {
     datagen::panel::Plate(p, Title, QColor(46, 180, 210));
-    text(p, QRectF(Title).adjusted(0, 0, -14, 0), QStringLiteral("RÉSEAU PRIMAIRE  ▸"), 9,
+    text(p, QRectF(Title).adjusted(0, 0, -14, 0), Say("RÉSEAU PRIMAIRE  ▸", "PRIMARY GRID  ▸"), 9,
          QColor(90, 170, 195), Qt::AlignRight | Qt::AlignVCenter);
-    text(p, QRectF(Title).adjusted(14, 0, 0, 0), QStringLiteral("CENTRALE ZARUDIZ"), 9, QColor(90, 170, 195),
-         Qt::AlignLeft | Qt::AlignVCenter);
+    text(p, QRectF(Title).adjusted(14, 0, 0, 0), Say("CENTRALE ZARUDIZ", "ZARUDIZ POWER PLANT"), 9,
+         QColor(90, 170, 195), Qt::AlignLeft | Qt::AlignVCenter);
 
     const QRectF bezel = QRectF(OffPic).adjusted(-6, -5, 6, 5);
     frame(p, bezel, QColor(46, 180, 210), 5);
@@ -157,9 +159,9 @@ void conduits(QPainter& p) {
 void powerBar(QPainter& p) {
     const QRectF well = QRectF(Power).adjusted(-8, -30, 8, 26);
     frame(p, well, QColor(46, 180, 210), 8);
-    text(p, PowerTitle, QStringLiteral("ÉNERGIE DISPONIBLE"), 11, QColor(190, 245, 255),
+    text(p, PowerTitle, Say("ÉNERGIE DISPONIBLE", "AVAILABLE ENERGY"), 11, QColor(190, 245, 255),
          Qt::AlignLeft | Qt::AlignVCenter);
-    text(p, PowerTitle, QStringLiteral("Σ puissances ÷ 50"), 9, QColor(90, 160, 185),
+    text(p, PowerTitle, Say("Σ puissances ÷ 50", "Σ outputs ÷ 50"), 9, QColor(90, 160, 185),
          Qt::AlignRight | Qt::AlignVCenter, false);
     // Marks under the lines for 0, 25, 50, 75 and 100 of energy.
     for (const int energy : {0, 25, 50, 75, 100}) {
@@ -173,7 +175,7 @@ void powerBar(QPainter& p) {
 
 void systemsFrame(QPainter& p) {
     frame(p, SystemsFrame, QColor(46, 180, 210), 12);
-    text(p, SystemsTitle, QStringLiteral("SYSTÈMES DE LA CITÉ"), 12, QColor(190, 245, 255));
+    text(p, SystemsTitle, Say("SYSTÈMES DE LA CITÉ", "CITY SYSTEMS"), 12, QColor(190, 245, 255));
     const QRectF demand = QRectF(DemandLabel.united(LblEnerUse)).adjusted(-4, -1, 4, 1);
     p.setPen(QPen(QColor(30, 110, 130), 1));
     p.setBrush(QColor(2, 10, 16));
@@ -190,7 +192,7 @@ void systemsFrame(QPainter& p) {
 void network(QPainter& p) {
     frame(p, Network, QColor(30, 110, 135), 10);
     text(p, QRectF(Network.left(), Network.top() + 6, Network.width(), 16),
-         QStringLiteral("RÉSEAU DE LA CITÉ"), 10, QColor(150, 220, 240));
+         Say("RÉSEAU DE LA CITÉ", "CITY GRID"), 10, QColor(150, 220, 240));
     const qreal busX = Network.left() + 70;
     p.setPen(QPen(alpha(Cyan, 170), 1.4));
     p.drawLine(QPointF(busX, Network.top() + 34), QPointF(busX, Network.top() + 150));
@@ -205,7 +207,8 @@ void network(QPainter& p) {
         p.setBrush(light);
         p.drawEllipse(core, 6, 6);
     }
-    const char* consumers[] = {"ORBALUNE", "BOUCLIER", "AUTODESTRUCTION"};
+    const QString consumers[] = {QStringLiteral("ORBALUNE"), Say("BOUCLIER", "SHIELD"),
+                                 Say("AUTODESTRUCTION", "SELF-DESTRUCT")};
     for (int i = 0; i < 3; ++i) {
         const qreal y = Network.top() + 52 + i * 40;
         p.setPen(QPen(alpha(Cyan, 170), 1.4));
@@ -226,7 +229,7 @@ void network(QPainter& p) {
             p.drawLine(icon + QPointF(0, -3), icon + QPointF(0, 2));
             p.drawPoint(icon + QPointF(0, 4.5));
         }
-        text(p, QRectF(busX + 54, y - 8, 120, 16), QString::fromUtf8(consumers[i]), 9, QColor(170, 225, 240),
+        text(p, QRectF(busX + 54, y - 8, 120, 16), consumers[i], 9, QColor(170, 225, 240),
              Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
@@ -236,9 +239,12 @@ void notes(QPainter& p) {
     const QRectF area(24, 514, 496, 70);
     frame(p, area, QColor(24, 80, 100), 8);
     const QStringList lines{
-        QStringLiteral("Glissez le curseur d'un générateur pour régler son activité (100 : nominal)."),
-        QStringLiteral("Au-delà de 120, son intégrité (colonne de gauche) s'use ; sous 1, il s'arrête."),
-        QStringLiteral("Cliquez un cœur pour arrêter son générateur ; un interrupteur allume un système."),
+        Say("Glissez le curseur d'un générateur pour régler son activité (100 : nominal).",
+            "Slide a generator's cursor to set its activity (100: nominal)."),
+        Say("Au-delà de 120, son intégrité (colonne de gauche) s'use ; sous 1, il s'arrête.",
+            "Above 120 its integrity (the left column) wears down; below 1 it stops."),
+        Say("Cliquez un cœur pour arrêter son générateur ; un interrupteur allume un système.",
+            "Click a core to stop its generator; a switch turns a system on."),
     };
     for (int i = 0; i < lines.size(); ++i)
         text(p, QRectF(area.left() + 12, area.top() + 8 + i * 19, area.width() - 24, 17), lines[i], 9,
@@ -266,6 +272,6 @@ bool generateZarudizHall(const datagen::Context& context) {
     return savePng(zarudizHall(), context.output(QStringLiteral("Interface/Panels/Zarudiz.png")));
 }
 
-const datagen::Registration registration("power plant hall", generateZarudizHall);
+const datagen::Registration registration("power plant hall", generateZarudizHall, datagen::Words::Drawn);
 
 } // namespace
