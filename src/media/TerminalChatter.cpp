@@ -10,8 +10,10 @@ namespace ovs {
 bool TerminalChatter(QtMsgType type, const char* category, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) return false;
     if (category && std::strncmp(category, "qt.multimedia", 13) == 0) return true;
-    // Wayland lets no window bring itself to the front; the game asks, as it must on X11.
+    // Wayland lets no window bring itself to the front; the game asks, as it must on X11. Qt 6.8's
+    // FFmpeg player says so, uncategorised, on a machine without sound: the game then plays silently.
     return message.contains(QLatin1String("The cached device pixel ratio value was stale")) ||
+           message == QLatin1String("No audio device detected") ||
            message.contains(QLatin1String("does not support QWindow::requestActivate()"));
 }
 
@@ -34,9 +36,12 @@ void QuietFFmpeg() {
     if (path.empty()) return;
     void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
     if (!library) return;
-    constexpr int ErrorsOnly = 16; // AV_LOG_ERROR
+    // FFmpeg reports at its error level each video accelerator it tries and cannot set up, which on
+    // most machines is all of them; a file the game cannot play ends its video through the player's
+    // own error, which the game handles.
+    constexpr int FatalOnly = 8; // AV_LOG_FATAL
     if (auto setLevel = reinterpret_cast<void (*)(int)>(dlsym(library, "av_log_set_level")))
-        setLevel(ErrorsOnly);
+        setLevel(FatalOnly);
     dlclose(library);
 }
 

@@ -21,6 +21,7 @@ TEST(TerminalChatter, KeepsOffWhatThePlayerCannotActOnAndNeverAnError) {
          "how to reproduce.",
          true},
         {QtWarningMsg, "qt.qpa.wayland", "Wayland does not support QWindow::requestActivate()", true},
+        {QtWarningMsg, nullptr, "No audio device detected", true},
         {QtWarningMsg, "default", "QFile::open: No file name specified", false},
         {QtWarningMsg, nullptr, "Failed to load the picture Interface/Roster/pMain.png", false},
     };
