@@ -3,16 +3,17 @@
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 3840x2160x24" build/bench/ovs_bench
 //   --benchmark_filter=Scaled
 // Argument 0 is the game as a 1024 x 768 window (one screen pixel a scene pixel), 1 the game full
-// screen, fitted to the screen (2880 x 2160 on 3840 x 2160). Each idle measure has its floor
-// (ScaledIdleFloor) in the same run: a bare window of the same size with an OpenGL widget of the
-// gate view's size and a label repainted as often as the message line moves.
+// screen, fitted to the screen (2880 x 2160 on 3840 x 2160). Each idle measure has its floor in the
+// same run: a bare window of the same size with three 10 ms timers that do nothing.
 #include "BenchFolder.h"
+#include "GameProcess.h"
 #include "LitGateFrames.h"
 #include "engine/BromEngineGL.h"
 #include "engine/BromSurface.h"
 #include "engine/GateD2D.h"
 #include "engine/KeyBoardControl.h"
 #include "gate/GateRoom.h"
+#include "gate/GateSoftwareView.h"
 #include "runtime/Seam.h"
 #include "runtime/Timer.h"
 #include "runtime/mod_dodo.h"
@@ -30,10 +31,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QLabel>
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
+#include <QTimer>
 #include <QWindow>
+#include <array>
 #include <benchmark/benchmark.h>
 
 namespace ovs {
@@ -43,7 +43,7 @@ namespace {
 // device and the real screen scaling.
 class ScaledBench {
 public:
-    explicit ScaledBench(benchmark::State& state) {
+    ScaledBench(benchmark::State& state, bool fullScreen) {
         const QDir game(QStringLiteral(OVS_GAME_DIR));
         for (const QString& entry : game.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
             if (entry != u"Config" && entry != u"Save")
@@ -51,14 +51,17 @@ public:
         QDir().mkpath(folder_.path(QStringLiteral("Config")));
         if (!OpenGLAvailable())
             state.SkipWithError("no OpenGL here: run under xvfb-run with QT_QPA_PLATFORM=xcb");
-        fullScreen_ = state.range(0) != 0;
-        // SCALE=1 keeps the window at one screen pixel a scene pixel.
-        QFile config(folder_.path(QStringLiteral("Config/OVS.ovss")));
-        if (config.open(QIODevice::WriteOnly)) config.write(fullScreen_ ? "" : "[GENERAL]\r\nSCALE=1\r\n");
+        setFullScreen(fullScreen);
         state.SetLabel(fullScreen_ ? "full screen" : "1024x768 window");
     }
     ~ScaledBench() { Seam<SceneScaling>::get().SetFactor(1); }
     bool fullScreen() const { return fullScreen_; }
+    // The game's screens from now on full screen, or as a window at one screen pixel a scene pixel.
+    void setFullScreen(bool fullScreen) {
+        fullScreen_ = fullScreen;
+        QFile config(folder_.path(QStringLiteral("Config/OVS.ovss")));
+        if (config.open(QIODevice::WriteOnly)) config.write(fullScreen_ ? "" : "[GENERAL]\r\nSCALE=1\r\n");
+    }
 
     static SceneScaling& scaling() {
         static const std::unique_ptr<SceneScaling> real = MakeQtSceneScaling();
@@ -80,100 +83,174 @@ void waitExposed(QWidget& widget) {
     Pause(300);
 }
 
-// CPU used over two seconds of waiting, as a share of one core, with what else moved meanwhile.
-void measureIdle(benchmark::State& state, const std::function<int()>& gateFrames = {}) {
-    double share = 0;
+// CPU used over two seconds in the event loop, where the game idles, as a share of one core, with
+// what else moved meanwhile.
+struct Idle {
+    double percent = 0;
+    qint64 rescales = 0;
+    int gateFrames = 0;
+};
+Idle measureIdle(const std::function<int()>& gateFrames = {}) {
+    const double cpu = bench::ProcessCpuSeconds();
+    const qint64 start = GetTickCount();
+    const qint64 rescalesBefore = ShownPictureRescales();
+    const int framesBefore = gateFrames ? gateFrames() : 0;
+    QEventLoop idle;
+    QTimer::singleShot(2000, &idle, &QEventLoop::quit);
+    idle.exec();
+    return {100 * (bench::ProcessCpuSeconds() - cpu) / (double(GetTickCount() - start) / 1000.0),
+            ShownPictureRescales() - rescalesBefore, gateFrames ? gateFrames() - framesBefore : 0};
+}
+
+// The floor: a bare window of the game's size and three 10 ms timers that do nothing.
+Idle idleFloor(bool fullScreen) {
+    SceneForm window(QStringLiteral("floor"));
+    std::array<QTimer, 3> timers;
+    for (QTimer& timer : timers)
+        timer.start(10);
+    window.showScene(fullScreen);
+    waitExposed(window);
+    return measureIdle();
+}
+
+// The main screen as the loading leaves it, nothing touched: the keyboard watcher, the message line
+// crossing, the power plant's timers; on the research panel, or on the gate panel with the OpenGL
+// view running.
+Idle idleGame(bool fullScreen, bool gatePanel) {
+    frmDemo game;
+    game.KBC->setSurveillance(true);
+    game.DispLog(BannerText());
+    game.CtrlMsgBox->setText(BannerText() + QStringLiteral(" ").repeated(400)); // still crossing
+    if (gatePanel && game.Gate->StartAcceleratedView()) {
+        game.Gate->UseAcceleratedView(false);
+        AcceleratedGateRunning = true;
+    }
+    game.ShowPanel(gatePanel ? static_cast<QWidget*>(game.PicGate) : game.PicD3D);
+    game.showScene(fullScreen);
+    waitExposed(game);
+    const Idle idle = measureIdle([&game] {
+        const BromSurface* surface = game.findChild<BromSurface*>();
+        return surface ? surface->FramesRendered() : 0;
+    });
+    AcceleratedGateRunning = false;
+    return idle;
+}
+
+// Rounds of the floor, the main screen and the gate panel taken in turn (a busy moment of the
+// machine falls on all three alike): the smallest and the middle share of each, and the game's
+// against the floor's. Both should stay within 1.5 times the floor, rescale no picture and draw no
+// gate frame.
+void ScaledIdle(benchmark::State& state) {
+    constexpr int Rounds = 5;
+    ScaledBench bench(state, state.range(0) != 0);
+    if (!OpenGLAvailable()) return;
+    std::vector<double> floor, mainScreen, gatePanel;
     qint64 rescales = 0;
     int frames = 0;
-    for (auto _ : state) {
-        const double cpu = bench::ProcessCpuSeconds();
-        const qint64 start = GetTickCount();
-        const qint64 rescalesBefore = ShownPictureRescales();
-        const int framesBefore = gateFrames ? gateFrames() : 0;
-        Pause(2000);
-        share = (bench::ProcessCpuSeconds() - cpu) / (double(GetTickCount() - start) / 1000.0);
-        rescales = ShownPictureRescales() - rescalesBefore;
-        frames = gateFrames ? gateFrames() - framesBefore : 0;
-    }
-    state.counters["core_percent"] = share * 100;
+    const std::function<void()> measures[] = {
+        [&] { floor.push_back(idleFloor(bench.fullScreen()).percent); },
+        [&] {
+            const Idle idle = idleGame(bench.fullScreen(), false);
+            mainScreen.push_back(idle.percent);
+            rescales += idle.rescales;
+        },
+        [&] {
+            const Idle idle = idleGame(bench.fullScreen(), true);
+            gatePanel.push_back(idle.percent);
+            rescales += idle.rescales;
+            frames += idle.gateFrames;
+        },
+    };
+    for (auto _ : state)
+        for (int round = 0; round < Rounds; ++round)
+            for (int k = 0; k < 3; ++k)
+                measures[(round + k) % 3]();
+    const bench::Spread f = bench::SpreadOf(floor);
+    const auto report = [&](const std::string& name, const std::vector<double>& shares) {
+        const bench::Spread s = bench::SpreadOf(shares);
+        state.counters[name + "_min"] = s.min;
+        state.counters[name + "_median"] = s.median;
+        state.counters[name + "_ratio_min"] = f.min > 0 ? s.min / f.min : 0;
+        state.counters[name + "_ratio_median"] = f.median > 0 ? s.median / f.median : 0;
+    };
+    state.counters["floor_min"] = f.min;
+    state.counters["floor_median"] = f.median;
+    report("main", mainScreen);
+    report("gate", gatePanel);
     state.counters["pictures_rescaled"] = double(rescales);
     state.counters["gate_frames_drawn"] = frames;
 }
+BENCHMARK(ScaledIdle)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The floor: a window of the game's size with an OpenGL widget of the gate view's size, drawn once,
-// and a label repainted at the message line's pace.
-class StillGl : public QOpenGLWidget, protected QOpenGLFunctions {
-protected:
-    void initializeGL() override { initializeOpenGLFunctions(); }
-    void paintGL() override {
-        glClearColor(0.1f, 0.3f, 0.4f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+// The software view on the gate panel: CPU while the ring spins through a whole dial (the seven
+// chevrons' locks, about 5 s) and while the wormhole it opens runs (3 s), as shares of one core.
+struct SoftwareGate {
+    double dial = 0;
+    double wormhole = 0;
 };
-
-void ScaledIdleFloor(benchmark::State& state) {
-    ScaledBench bench(state);
-    if (!OpenGLAvailable()) return;
-    SceneForm window(QStringLiteral("floor"));
-    auto* gl = new StillGl;
-    gl->setParent(window.Scene());
-    gl->setGeometry(20, 60, GateD2D::Size, 277);
-    auto* label = new QLabel(window.Scene());
-    label->setGeometry(662, 614, 350, 34);
-    Timer line;
-    int n = 0;
-    QObject::connect(&line, &Timer::tick, label, [&] { label->setText(QString::number(++n)); });
-    line.setInterval(CtrlMsgBox::TickMs);
-    line.setEnabled(true);
-    window.showScene(bench.fullScreen());
-    waitExposed(window);
-    measureIdle(state);
-}
-BENCHMARK(ScaledIdleFloor)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// The main screen as the loading leaves it, nothing touched: the keyboard watcher, the message line
-// crossing, the power plant's timers.
-struct IdleGame {
-    explicit IdleGame(bool fullScreen, bool gatePanel) {
-        game.KBC->setSurveillance(true);
-        game.DispLog(BannerText());
-        game.CtrlMsgBox->setText(BannerText() + QStringLiteral(" ").repeated(400)); // still crossing
-        if (gatePanel && game.Gate->StartAcceleratedView()) {
-            game.Gate->UseAcceleratedView(false);
-            AcceleratedGateRunning = true;
-        }
-        game.ShowPanel(gatePanel ? static_cast<QWidget*>(game.PicGate) : game.PicD3D);
-        game.showScene(fullScreen);
-        waitExposed(game);
-    }
-    ~IdleGame() { AcceleratedGateRunning = false; }
-    int gateFrames() const {
-        const BromSurface* surface = game.findChild<BromSurface*>();
-        return surface ? surface->FramesRendered() : 0;
-    }
+SoftwareGate softwareGate(bool fullScreen) {
     frmDemo game;
-};
-
-void ScaledIdleMainScreen(benchmark::State& state) {
-    ScaledBench bench(state);
-    if (!OpenGLAvailable()) return;
-    IdleGame idle(bench.fullScreen(), false);
-    measureIdle(state);
+    game.KBC->setSurveillance(true);
+    game.Gate->UseSoftwareView();
+    AcceleratedGateRunning = true;
+    game.ShowPanel(game.PicGate);
+    game.showScene(fullScreen);
+    waitExposed(game);
+    GateDevice& gate = game.Gate->GATE;
+    const auto share = [](double cpu, qint64 start) {
+        return 100 * (bench::ProcessCpuSeconds() - cpu) / (double(GetTickCount() - start) / 1000.0);
+    };
+    SoftwareGate cost;
+    double cpu = bench::ProcessCpuSeconds();
+    qint64 start = GetTickCount();
+    for (const int chevron : GateScene::OverlayChevrons)
+        gate.Starting(chevron);
+    cost.dial = share(cpu, start);
+    cpu = bench::ProcessCpuSeconds();
+    start = GetTickCount();
+    gate.Opening();
+    Pause(3000);
+    cost.wormhole = share(cpu, start);
+    gate.Closing();
+    AcceleratedGateRunning = false;
+    return cost;
 }
-BENCHMARK(ScaledIdleMainScreen)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void ScaledIdleGatePanel(benchmark::State& state) {
-    ScaledBench bench(state);
+// Rounds of the window and full screen taken in turn: the smallest and the middle share of each,
+// and full screen's against the window's, which should stay within 1.5.
+void ScaledSoftwareGate(benchmark::State& state) {
+    constexpr int Rounds = 3;
+    ScaledBench bench(state, false);
     if (!OpenGLAvailable()) return;
-    IdleGame idle(bench.fullScreen(), true);
-    measureIdle(state, [&] { return idle.gateFrames(); });
+    std::vector<double> dial[2], wormhole[2];
+    for (auto _ : state)
+        for (int round = 0; round < 2 * Rounds; ++round) {
+            const int scale = (round + round / 2) % 2; // 0 1, 1 0, 0 1...
+            bench.setFullScreen(scale == 1);
+            const SoftwareGate cost = softwareGate(scale == 1);
+            dial[scale].push_back(cost.dial);
+            wormhole[scale].push_back(cost.wormhole);
+        }
+    const auto report = [&](const std::string& name, const std::vector<double>(&shares)[2]) {
+        const bench::Spread window = bench::SpreadOf(shares[0]);
+        const bench::Spread full = bench::SpreadOf(shares[1]);
+        state.counters[name + "_window_min"] = window.min;
+        state.counters[name + "_window_median"] = window.median;
+        state.counters[name + "_full_min"] = full.min;
+        state.counters[name + "_full_median"] = full.median;
+        state.counters[name + "_ratio_min"] = window.min > 0 ? full.min / window.min : 0;
+        state.counters[name + "_ratio_median"] = window.median > 0 ? full.median / window.median : 0;
+    };
+    report("dial", dial);
+    report("wormhole", wormhole);
+    state.SetLabel("window and full screen");
 }
-BENCHMARK(ScaledIdleGatePanel)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScaledSoftwareGate)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Everything lit (37 glyphs, 9 chevrons, the water, the shield) drawn and read back at the view's
 // size on the scaled screen (790 x 779 pixels for 2880 x 2160): at least 60 a second.
 void ScaledGlGateFullyLitFrame(benchmark::State& state) {
-    ScaledBench bench(state);
+    ScaledBench bench(state, state.range(0) != 0);
     if (!OpenGLAvailable()) return;
     SceneForm window(QStringLiteral("gate"));
     GateD2D view(window.Scene());

@@ -22,11 +22,13 @@
 #include "shell/ScriptPlay.h"
 #include "shell/ScriptRunner.h"
 #include "shell/Version.h"
+#include "widgets/BlackForm.h"
 #include "widgets/GameFonts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QScreen>
 #include <cstdio>
@@ -57,12 +59,15 @@ void installPlatform() {
     ovs::Seam<ovs::SceneScaling>::install(ovs::MakeQtSceneScaling());
 }
 
-// The game's icon, at every size the data step drew, for the windows' frames and task bars.
+// The game's icon for the windows' frames and task bars, at the sizes a window manager draws: every
+// window carries it to the window system, and the larger sizes come from the desktop entry's icons.
 QIcon gameIcon() {
     QIcon icon;
     const QDir folder(ovs::GamePath(QStringLiteral("Interface\\Icon")));
-    for (const QString& file : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
-        icon.addFile(folder.filePath(file));
+    for (const int size : {16, 22, 24, 32, 48, 64})
+        if (const QString file = folder.filePath(QStringLiteral("%1x%1.png").arg(size));
+            QFileInfo::exists(file))
+            icon.addFile(file, QSize(size, size));
     return icon;
 }
 
@@ -127,8 +132,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     ovs::UseGameLanguage(); // the player's settings
-    QApplication::setWindowIcon(gameIcon());
-    ovs::LoadGameFonts();
     if (options.virtualClock) ovs::Scheduler::instance().useVirtualClock();
 
     std::optional<ovs::ScriptRunner> runner;
@@ -146,6 +149,10 @@ int main(int argc, char** argv) {
     ovs::FrmLoadPlayer roster;
     if (QScreen* screen = QGuiApplication::primaryScreen()) roster.setGeometry(screen->geometry());
     roster.showMaximized();
+    // The black screen shows first; the icon and the fonts are read once it is on the screen.
+    ovs::ShowNow(&roster);
+    QApplication::setWindowIcon(gameIcon());
+    ovs::LoadGameFonts();
     roster.Form_Load();
 
     if (runner) runner->Start();

@@ -48,6 +48,24 @@ QImage readPicture(const QString& path) {
 
 } // namespace
 
+// A texture's picture as its file and its loading settings give it.
+QImage OpenGLBromEngine::texturePicture(const Texture& texture) {
+    QImage image = readPicture(texture.path);
+    if (image.isNull()) return image;
+    if (texture.colorKey) {
+        if (!texture.asked.isEmpty() && image.size() != texture.asked)
+            image = image.scaled(texture.asked, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        const QRgb transparent = OpaqueColor(texture.key);
+        for (int y = 0; y < image.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] == transparent) line[x] = 0;
+        }
+    }
+    return image.convertToFormat(QImage::Format_RGBA8888);
+}
+
 bool OpenGLAvailable() {
     static const bool available = canDraw();
     return available;
@@ -88,21 +106,28 @@ void OpenGLBromEngine::D3DEndFrame() {
 }
 
 int OpenGLBromEngine::LoadTexture(const QString& path, int height, int width, bool colorKey, quint32 key) {
-    QImage image = readPicture(path);
+    Texture texture{path, QSize(width, height), colorKey, key, {}, {}, {}};
+    const QImage image = texturePicture(texture);
     if (image.isNull()) return 0;
-    if (colorKey) {
-        if (width > 0 && height > 0 && image.size() != QSize(width, height))
-            image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        image = image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb transparent = OpaqueColor(key);
-        for (int y = 0; y < image.height(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                if (line[x] == transparent) line[x] = 0;
-        }
+    texture.size = image.size();
+    texture.shows = QBitArray(image.width() * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            if (line[4 * x + 3] != 0) texture.shows.setBit(y * image.width() + x);
     }
-    textures_.push_back(Texture{image.convertToFormat(QImage::Format_RGBA8888), {}});
+    textures_.push_back(std::move(texture));
     return int(textures_.size());
+}
+
+QImage OpenGLBromEngine::TextureImage(int texture) const {
+    const Texture& t = textures_[size_t(texture - 1)];
+    QImage image = texturePicture(t);
+    if (image.size() != t.size) {
+        image = QImage(t.size, QImage::Format_RGBA8888);
+        image.fill(Qt::transparent);
+    }
+    return image;
 }
 
 TextFont OpenGLBromEngine::CreateTextFont(const QString& name, quint32 color, int size, bool bold,
@@ -150,17 +175,15 @@ void OpenGLBromEngine::drawQuad(int texture, const BromQuad& corners, const QRec
 const QRectF& OpenGLBromEngine::visiblePart(Texture& texture, const QRectF& source) {
     for (const auto& [drawn, visible] : texture.visible)
         if (drawn == source) return visible;
-    const QImage& image = texture.image;
-    const QRect texels =
-        QRect(qRound(source.x() * image.width()), qRound(source.y() * image.height()),
-              qRound(source.width() * image.width()), qRound(source.height() * image.height()))
-            .intersected(image.rect());
+    const QSize size = texture.size;
+    const QRect texels = QRect(qRound(source.x() * size.width()), qRound(source.y() * size.height()),
+                               qRound(source.width() * size.width()), qRound(source.height() * size.height()))
+                             .intersected(QRect(QPoint(0, 0), size));
     int left = texels.right() + 1, right = texels.left() - 1, top = texels.bottom() + 1,
         bottom = texels.top() - 1;
     for (int y = texels.top(); y <= texels.bottom(); ++y) {
-        const uchar* line = image.constScanLine(y);
         for (int x = texels.left(); x <= texels.right(); ++x)
-            if (line[4 * x + 3] != 0) {
+            if (texture.shows.testBit(y * size.width() + x)) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -172,8 +195,8 @@ const QRectF& OpenGLBromEngine::visiblePart(Texture& texture, const QRectF& sour
         // One texel more around, for what filtering takes from beyond the edge.
         const QRect kept =
             QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1)).intersected(texels);
-        visible = QRectF(double(kept.x()) / image.width(), double(kept.y()) / image.height(),
-                         double(kept.width()) / image.width(), double(kept.height()) / image.height());
+        visible = QRectF(double(kept.x()) / size.width(), double(kept.y()) / size.height(),
+                         double(kept.width()) / size.width(), double(kept.height()) / size.height());
     }
     texture.visible.emplace_back(source, visible);
     return texture.visible.back().second;

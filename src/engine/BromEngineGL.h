@@ -2,6 +2,7 @@
 
 #include "engine/BromGraphics.h"
 
+#include <QBitArray>
 #include <QFont>
 #include <QImage>
 #include <QPointer>
@@ -25,8 +26,9 @@ struct BromCommand {
     Qt::Alignment alignment;
 };
 
-// The drawing half of BromEngine on OpenGL. Pictures are read and colour-keyed once, when loaded,
-// and go to the graphics card on the first frame that draws them. A frame is recorded between
+// The drawing half of BromEngine on OpenGL. Pictures are read and colour-keyed when loaded, and
+// again for the graphics card on the first frame that draws them, which keeps them: the engine keeps
+// only which of their texels show. A frame is recorded between
 // D3DBeginFrame and D3DEndFrame and drawn by the surface laid over the window (BromSurface) when the
 // window next paints, at the screen's resolution; recording reuses its storage, so a frame
 // allocates nothing.
@@ -46,7 +48,9 @@ public:
 
     // What the surface paints.
     const std::vector<BromCommand>& ShownFrame() const { return shown_; }
-    const QImage& TextureImage(int texture) const { return textures_[size_t(texture - 1)].image; }
+    // A texture's picture (RGBA, 8 bits a channel), read again from its file for the graphics card,
+    // which keeps it from then on; transparent when the file no longer gives it.
+    QImage TextureImage(int texture) const;
     int TextureCount() const { return int(textures_.size()); }
     const QFont& Font(int font) const { return fonts_[size_t(font - 1)]; }
 
@@ -56,12 +60,20 @@ protected:
 
 private:
     struct Texture {
-        QImage image; // RGBA, 8 bits a channel
+        // How the picture was loaded, to load it again.
+        QString path;
+        QSize asked;
+        bool colorKey = false;
+        quint32 key = 0;
+        QSize size;
+        // Which texels are not fully transparent, row by row.
+        QBitArray shows;
         // Parts drawn so far, and the part of each that is not fully transparent (fractions of the
         // texture; empty when nothing shows).
         std::vector<std::pair<QRectF, QRectF>> visible;
     };
     const QRectF& visiblePart(Texture& texture, const QRectF& source);
+    static QImage texturePicture(const Texture& texture);
 
     std::vector<Texture> textures_;
     std::vector<QFont> fonts_;

@@ -1,6 +1,7 @@
 #include "engine/BromSurface.h"
 
 #include "engine/BromEngineGL.h"
+#include "widgets/ShownPicture.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -64,7 +65,7 @@ void BromSurface::paintEvent(QPaintEvent*) {
     if (frame.isNull())
         p.fillRect(rect(), Qt::black);
     else
-        p.drawImage(0, 0, frame);
+        DrawPixelForPixel(p, QPointF(0, 0), frame);
 }
 
 bool BromSurface::makeCurrent() {

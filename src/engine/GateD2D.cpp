@@ -18,6 +18,9 @@ constexpr quint32 Magenta = 0xFF00FF;
 constexpr quint32 Black = 0x000000;
 constexpr int LaunchStepMs = 100;
 constexpr qint64 NsPerSecond = 1000000000;
+// A gate standing still is looked at once a second: the frame rate's text, when shown, is drawn
+// again then.
+constexpr int RateRefreshMs = 1000;
 
 // The view that waits keep drawing; the last one made.
 GateD2D* steppedView = nullptr;
@@ -93,7 +96,7 @@ void GateD2D::Fin() {
 }
 
 void GateD2D::SetOpen(bool open) {
-    state_.SetOpen(open);
+    change([&] { state_.SetOpen(open); });
 }
 
 void GateD2D::SetTimer(bool on) {
@@ -105,7 +108,7 @@ void GateD2D::SetDoubleRender(bool on) {
 }
 
 void GateD2D::setPShield(bool shield) {
-    state_.SetShield(shield, GetTickCount());
+    change([&] { state_.SetShield(shield, GetTickCount()); });
 }
 
 bool GateD2D::paced() {
@@ -124,8 +127,12 @@ void GateD2D::Rendering_Timer() {
     if (!ready_ || drawing_ || putAway() || !paced()) return;
     state_.Advance(GetTickCount());
     const bool showFps = fpsSwitch_.On();
-    restTimers(!showFps && !state_.Moving());
-    if (drawnOnce_ && !showFps && !fpsWasShown_ && state_.look() == shown_) return;
+    const bool still = !state_.Moving();
+    restTimers(still);
+    // The frame rate shown is a frame's text like any other: it is drawn again with the frames
+    // the gate's changes ask for, and once a second while the gate stands still.
+    const bool rateDue = showFps && (still || GetTickCount() - lastFrameAt_ >= RateRefreshMs);
+    if (drawnOnce_ && showFps == fpsWasShown_ && !rateDue && state_.look() == shown_) return;
     drawFrame(showFps);
 }
 
@@ -134,7 +141,7 @@ bool GateD2D::putAway() const {
 }
 
 void GateD2D::restTimers(bool still) {
-    const int interval = still ? int(std::max<qint64>(1, refreshNs_ / 1000000)) : 1;
+    const int interval = still ? RateRefreshMs : 1;
     Rendering.setInterval(interval);
     DoubleRender.setInterval(interval);
 }
@@ -165,6 +172,7 @@ void GateD2D::drawFrame(bool showFps) {
     e.D3DEndFrame();
     shown_ = look;
     fpsWasShown_ = showFps;
+    lastFrameAt_ = GetTickCount();
     drawnOnce_ = true;
     ++framesDrawn_;
     drawing_ = false;
@@ -179,8 +187,8 @@ void GateD2D::StartCalcul() {
 
 void GateD2D::Lancement_Gate() {
     for (int n = 1; n <= GateD2DState::Glyphs; ++n) {
-        state_.SetGlyph(n, true);
-        if (n % 4 == 0) state_.SetChevron(n / 4, true);
+        DessinGlyph(n);
+        if (n % 4 == 0) DessinChevron(n / 4);
         Pause(LaunchStepMs);
     }
 }

@@ -48,22 +48,34 @@ public:
     bool pShield() const { return state_.Shield(); }
     void setPShield(bool shield);
     void SetShield(bool up) override { setPShield(up); }
-    void pChevrons(int index, bool lit) { state_.SetChevron(index, lit); }
+    void pChevrons(int index, bool lit) {
+        change([&] { state_.SetChevron(index, lit); });
+    }
     bool pChevron(int index) const { return state_.Chevron(index); }
-    void DessinChevron(int n) override { state_.SetChevron(n, true); }
-    void EffacerChevron(int n) { state_.SetChevron(n, false); }
-    void DessinGlyph(int n) override { state_.SetGlyph(n, true); }
-    void EffacerGlyph(int n) override { state_.SetGlyph(n, false); }
+    void DessinChevron(int n) override {
+        change([&] { state_.SetChevron(n, true); });
+    }
+    void EffacerChevron(int n) {
+        change([&] { state_.SetChevron(n, false); });
+    }
+    void DessinGlyph(int n) override {
+        change([&] { state_.SetGlyph(n, true); });
+    }
+    void EffacerGlyph(int n) override {
+        change([&] { state_.SetGlyph(n, false); });
+    }
     // Every glyph highlight and chevron light off.
-    void Clear() override { state_.Clear(); }
+    void Clear() override {
+        change([&] { state_.Clear(); });
+    }
     // Everything lit, drawn at once.
     void StartCalcul();
     // Lights the glyphs one by one every 100 ms, each fourth with its chevron: 3.7 s.
     void Lancement_Gate();
 
     // The frame timers: every millisecond while the gate moves by itself (the water of an open
-    // wormhole, the shield fading, the frame rate shown), once per display refresh while it stands
-    // still, which is as often as a change could show.
+    // wormhole, the shield fading) or a change waits to be drawn, once a second while it stands
+    // still (the frame rate's text, when it is shown, is drawn again then).
     Timer Rendering;
     Timer DoubleRender;
 
@@ -79,6 +91,11 @@ private:
     bool paced();
     void drawFrame(bool showFps);
     void restTimers(bool still);
+    // A change of what the view shows: drawn at the next tick.
+    template <class Change> void change(Change apply) {
+        apply();
+        if (ready_) restTimers(false);
+    }
     // Hidden on purpose (the software view chosen), not merely not shown yet.
     bool putAway() const;
 
@@ -108,6 +125,7 @@ private:
     bool drawnOnce_ = false;
     GateD2DState::Look shown_;
     bool fpsWasShown_ = false;
+    qint64 lastFrameAt_ = 0;
     int framesDrawn_ = 0;
 };
 

@@ -6,9 +6,13 @@
 #include "runtime/mod_dodo.h"
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
 
 namespace ovs {
 
@@ -87,7 +91,10 @@ void GateSoftwareView::drawFrame() {
     // Behind another panel the wormhole may run for 38 minutes: nothing to compose till it shows.
     if (!isVisible()) return;
     compose();
-    update();
+    if (shownPicture_.isNull())
+        update();
+    else
+        update(changed_);
 }
 
 const QImage& GateSoftwareView::Picture() {
@@ -121,54 +128,148 @@ const QImage& GateSoftwareView::shield() {
     return shield_;
 }
 
+void GateSoftwareView::layPictures(QImage& picture) {
+    const GateScene& scene = shown_;
+    if (picture.isNull()) picture = QImage(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&picture);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, this->picture(scene.backgroundFile(), false));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (int i = 0; i < scene.chevronOverlays; ++i)
+        p.drawImage(0, 0, this->picture(GateScene::ChevronFile(GateScene::OverlayChevrons[i]), true));
+    if (scene.vortexFrame > 0)
+        p.drawImage(0, 0, this->picture(GateScene::VortexFile(scene.vortexFrame), true));
+    if (scene.shield) p.drawImage(ShieldRect.topLeft(), shield());
+}
+
+GateSoftwareView::Texts GateSoftwareView::texts() const {
+    return {shown_.fpsText, shown_.message, shown_.messageColor};
+}
+
 void GateSoftwareView::compose() {
     if (!pictureBehind_) return;
     pictureBehind_ = false;
-    const GateScene& scene = shown_;
     ++compositions_;
-    if (picture_.isNull()) picture_ = QImage(Size, Size, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&picture_);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, picture(scene.backgroundFile(), false));
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (int i = 0; i < scene.chevronOverlays; ++i)
-        p.drawImage(0, 0, picture(GateScene::ChevronFile(GateScene::OverlayChevrons[i]), true));
-    if (scene.vortexFrame > 0) p.drawImage(0, 0, picture(GateScene::VortexFile(scene.vortexFrame), true));
-    if (scene.shield) p.drawImage(ShieldRect.topLeft(), shield());
-    p.end();
-    // On a scaled screen the pictures are scaled once, together; the text is written at the
-    // screen's resolution.
-    const qreal dpr = devicePixelRatioF();
-    shownPicture_ = QImage();
-    if (dpr != 1) {
-        shownPicture_ =
-            picture_.scaled(QSize(Size, Size) * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        shownPicture_.setDevicePixelRatio(dpr);
-        writeText(shownPicture_);
+    layPictures(layers_);
+    picture_ = layers_.copy();
+    {
+        QPainter p(&picture_);
+        writeText(p, texts());
     }
-    writeText(picture_);
+    const qreal dpr = devicePixelRatioF();
+    if (dpr == 1) {
+        shownPicture_ = QImage();
+        scaledLayers_ = QImage();
+        return;
+    }
+    changed_ = scaleChanges(dpr);
 }
 
-void GateSoftwareView::writeText(QImage& picture) const {
-    const GateScene& scene = shown_;
-    QPainter p(&picture);
+namespace {
+
+// What a text covers: the counter's line at the top, the message's from its first line down.
+QRegion textArea(const QString& fps, const QString& message) {
+    QRegion area;
+    if (!fps.isEmpty()) area += QRect(0, 0, GateSoftwareView::Size, 24);
+    if (!message.isEmpty())
+        area +=
+            QRect(0, MessageAt.y() - 4, GateSoftwareView::Size, GateSoftwareView::Size - MessageAt.y() + 4);
+    return area;
+}
+
+// Whether a square of `columns` pixels by `rows` differs between two pictures of the same size.
+bool squareDiffers(const QImage& before, const QImage& now, int left, int top, int columns, int rows) {
+    const size_t bytes = size_t(4 * columns);
+    for (int y = top; y < top + rows; ++y)
+        if (std::memcmp(before.constScanLine(y) + 4 * left, now.constScanLine(y) + 4 * left, bytes) != 0)
+            return true;
+    return false;
+}
+
+// The squares of `now` that differ from `before`, each row of them in runs, grown by what smooth
+// scaling takes from around a pixel.
+QRegion changedSquares(const QImage& before, const QImage& now) {
+    constexpr int Square = 8;
+    constexpr int Reach = 2;
+    QRegion changed;
+    for (int top = 0; top < now.height(); top += Square) {
+        const int rows = std::min(Square, now.height() - top);
+        // The whole row of squares first: most of the picture stays as it was.
+        if (!squareDiffers(before, now, 0, top, now.width(), rows)) continue;
+        int runStart = -1;
+        for (int left = 0; left <= now.width(); left += Square) {
+            const bool differs =
+                left < now.width() &&
+                squareDiffers(before, now, left, top, std::min(Square, now.width() - left), rows);
+            if (differs && runStart < 0) runStart = left;
+            if (!differs && runStart >= 0) {
+                const int right = std::min(left, now.width());
+                changed +=
+                    QRect(runStart - Reach, top - Reach, right - runStart + 2 * Reach, rows + 2 * Reach)
+                        .intersected(now.rect());
+                runStart = -1;
+            }
+        }
+    }
+    return changed;
+}
+
+} // namespace
+
+QRegion GateSoftwareView::scaleChanges(qreal dpr) {
+    const QSize device(qRound(Size * dpr), qRound(Size * dpr));
+    QRegion changed;
+    if (shownPicture_.size() != device || shownPicture_.devicePixelRatio() != dpr) {
+        shownPicture_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        shownPicture_.setDevicePixelRatio(dpr);
+        changed = QRect(0, 0, Size, Size);
+    } else {
+        changed = changedSquares(scaledLayers_, layers_);
+    }
+    // Texts are written again where they change, and where what is under them does.
+    const Texts now = texts();
+    const QRegion textsNow = textArea(now.fps, now.message);
+    if (now != scaledTexts_)
+        changed += textsNow + textArea(scaledTexts_.fps, scaledTexts_.message);
+    else if (changed.intersects(textsNow))
+        changed += textsNow;
+    scaledTexts_ = now;
+    if (!changed.isEmpty()) {
+        QPainter p(&shownPicture_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        // The whole picture scaled, a part at a time: only what is inside the part is worked.
+        for (const QRect& part : changed) {
+            p.setClipRect(part);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QRect(0, 0, Size, Size), layers_);
+        }
+        p.setClipRegion(changed);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        writeText(p, now);
+    }
+    // What the scaled picture shows; the other picture is laid again over at the next composition.
+    std::swap(scaledLayers_, layers_);
+    return changed;
+}
+
+void GateSoftwareView::writeText(QPainter& p, const Texts& texts) const {
     p.setRenderHint(QPainter::TextAntialiasing);
-    if (!scene.fpsText.isEmpty()) {
+    if (!texts.fps.isEmpty()) {
         p.setFont(fpsFont());
         p.setPen(Qt::white);
-        p.drawText(QRect(2, 0, Size, 20), Qt::AlignLeft | Qt::AlignTop, scene.fpsText);
+        p.drawText(QRect(2, 0, Size, 20), Qt::AlignLeft | Qt::AlignTop, texts.fps);
     }
-    if (!scene.message.isEmpty())
-        drawMessage(p, scene.message, QColor::fromRgb(0xFF000000u | scene.messageColor), Size);
+    if (!texts.message.isEmpty())
+        drawMessage(p, texts.message, QColor::fromRgb(0xFF000000u | texts.messageColor), Size);
 }
 
-void GateSoftwareView::paintEvent(QPaintEvent*) {
+void GateSoftwareView::paintEvent(QPaintEvent* event) {
     // Moved to a screen of another scale: composed again for it.
     const qreal dpr = devicePixelRatioF();
     if ((shownPicture_.isNull() ? 1 : shownPicture_.devicePixelRatio()) != dpr) pictureBehind_ = true;
     compose();
     QPainter p(this);
-    p.drawImage(0, 0, shownPicture_.isNull() ? picture_ : shownPicture_);
+    DrawPixelForPixel(p, QPointF(0, 0), shownPicture_.isNull() ? picture_ : shownPicture_, event->region());
 }
 
 } // namespace ovs

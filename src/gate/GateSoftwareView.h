@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 namespace ovs {
@@ -19,6 +20,10 @@ class GateDevice;
 // only when that changed, and the view is on screen, does it compose a new picture and repaint (a
 // hidden view composes when it is painted or its picture is asked for). Pictures are read once,
 // on first use, and kept.
+//
+// On a scaled screen the picture is composed at the pictures' size as everywhere, and only the
+// parts of it that changed are scaled to the screen's pixels and repainted (the turning ring, the
+// water), the texts written over them at the screen's resolution.
 class GateSoftwareView : public OwnEnabled<QWidget> {
     Q_OBJECT
 public:
@@ -47,9 +52,21 @@ protected:
     void enabledChanged() override { Tmr_Gate.setEnabled(Enabled()); }
 
 private:
+    // The texts written over the pictures.
+    struct Texts {
+        QString fps;
+        QString message;
+        quint32 messageColor = 0;
+        bool operator==(const Texts&) const = default;
+    };
+
     // Composes the picture of shown_ when it is behind it.
     void compose();
-    void writeText(QImage& picture) const;
+    void layPictures(QImage& picture);
+    // Scales the parts of picture_'s layers that changed to the screen's pixels: what to repaint.
+    QRegion scaleChanges(qreal dpr);
+    void writeText(QPainter& p, const Texts& texts) const;
+    Texts texts() const;
     const QImage& picture(const QString& file, bool keyedWhite);
     const QImage& shield();
 
@@ -58,9 +75,14 @@ private:
     GateFrameCounter counter_;
     FrameRateSwitch fpsSwitch_;
     GateScene shown_;
+    // The layers composed, then with the texts at the pictures' size.
+    QImage layers_;
     QImage picture_;
-    // picture_ at the screen's resolution, on a scaled screen.
+    // On a scaled screen: the layers it shows, and the picture at the screen's resolution.
+    QImage scaledLayers_;
+    Texts scaledTexts_;
     QImage shownPicture_;
+    QRegion changed_;
     bool pictureBehind_ = true;
     QHash<QString, QImage> pictures_;
     QImage shield_;

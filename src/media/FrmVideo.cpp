@@ -32,8 +32,12 @@ QPixmap plainFrame(const QColor& switchColour) {
     return frame;
 }
 
+QString framePath(const char* name) {
+    return QStringLiteral("Interface\\Video\\") + QLatin1String(name);
+}
+
 QPixmap loadFrame(const char* name, const QColor& switchColour) {
-    return GamePicture(QStringLiteral("Interface\\Video\\") + QLatin1String(name), VideoLayout::Frame,
+    return GamePicture(framePath(name), VideoLayout::Frame,
                        [&switchColour] { return plainFrame(switchColour); });
 }
 
@@ -44,16 +48,18 @@ FrmVideo::FrmVideo(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
 
-    PicOn = loadFrame("PicOn.png", QColor(70, 210, 235));
-    PicOff = loadFrame("PicOff.png", QColor(200, 60, 50));
-    PicSur = loadFrame("PicSur.png", Qt::white);
+    // The frame's pictures are read while the player starts.
+    ReadPicturesAhead({framePath("PicOn.png"), framePath("PicOff.png"), framePath("PicSur.png")});
 
     setObjectName(QStringLiteral("FrmVideo"));
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFixedSize(VideoLayout::Frame);
-    Picture1->setPicture(PicOn);
     nVideo1 = Seam<VideoPlayers>::get().Create(Picture1);
+    PicOn = loadFrame("PicOn.png", QColor(70, 210, 235));
+    PicOff = loadFrame("PicOff.png", QColor(200, 60, 50));
+    PicSur = loadFrame("PicSur.png", Qt::white);
+    Picture1->setPicture(PicOn);
     if (QWidget* view = nVideo1->View()) view->setGeometry(VideoLayout::Screen);
     Son = new HotArea(Picture1);
     Son->setObjectName(QStringLiteral("Son"));

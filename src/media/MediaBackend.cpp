@@ -3,6 +3,7 @@
 #include "media/SoundServerProbe.h"
 #include "media/TerminalChatter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -74,6 +75,9 @@ void PrepareMediaBackend() {
     if (done) return;
     done = true;
     previousHandler = qInstallMessageHandler(withoutSoundServerChatter);
+    // The video's frames become pictures on the processor: otherwise the first one starts an OpenGL
+    // device (on a machine without a graphics card, the driver and its compiler) for the whole game.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     const bool soundServer = soundServerReachable();
     // A server that does not answer would hold every part of the multimedia layer that asks it
     // anything (the list of devices, an output): the sound library is sent where nothing listens,

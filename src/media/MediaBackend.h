@@ -5,11 +5,12 @@
 
 namespace ovs {
 
-// Readies the multimedia layer before its first use. GStreamer's automatic audio output tries each
-// kind of output in turn; one that cannot start (no sound server, no sound card) stops a video a
-// second or two in, and one whose server is stuck holds the game: outputs that cannot work on this
-// machine are ruled out first (RuledOutOutputs). With none left, GStreamer plays the sound into a
-// silent output, and the videos play whole.
+// Readies the multimedia layer before its first use, before the application object is made.
+// GStreamer's automatic audio output tries each kind of output in turn; one that cannot start (no
+// sound server, no sound card) stops a video a second or two in, and one whose server is stuck
+// holds the game: outputs that cannot work on this machine are ruled out first (RuledOutOutputs).
+// With none left, GStreamer plays the sound into a silent output, and the videos play whole. Video
+// frames are turned into pictures without OpenGL.
 void PrepareMediaBackend();
 
 // The GStreamer features to rule out ("name:NONE"), from what this machine has: a sound server that

@@ -118,7 +118,8 @@ FrmLoadPlayer::FrmLoadPlayer(QWidget* parent) : QWidget(parent) {
     setStyleSheet(QString::fromLatin1(StyleSheet));
     buildControls();
     showTexts();
-    loadPictures();
+    // The panel and its pictures come with the first load: until then the screen is black.
+    PicMain->hide();
 }
 
 FrmLoadPlayer::~FrmLoadPlayer() = default;
@@ -331,6 +332,8 @@ void FrmLoadPlayer::Form_Load() {
         startupVideoPlayed_ = true;
         PlayVideo(ProgramFolder() + QStringLiteral("\\Movies\\logo.avi"), 13000);
     }
+    if (pMain.isNull()) loadPictures();
+    PicMain->show();
     Picture1->show();
 
     Label1->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
@@ -406,6 +409,9 @@ void FrmLoadPlayer::OVSLunch_Click() {
     loading.Form_Load();
     game_ = loading.takeMainScreen();
     close();
+    // The screen is not shown again: its window, and the picture of it the window system kept,
+    // go now.
+    destroy();
 }
 
 void FrmLoadPlayer::DelPlayer_Click() {

@@ -4,9 +4,14 @@
 #include "engine/KeyScanCodes.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
+#include <optional>
 
 namespace ovs::PlayerInput {
 
@@ -42,6 +47,19 @@ void focusOnPress(QWidget* widget) {
             return;
         }
     }
+}
+
+// The part of a check box or radio button that takes a click, as the button itself tells it.
+template <class Button> std::optional<QRect> clickArea(QWidget* control, QStyle::SubElement element) {
+    auto* button = qobject_cast<Button*>(control);
+    if (!button) return std::nullopt;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QRect area = button->style()->subElementRect(element, &option, button);
+    return area.isEmpty() ? std::nullopt : std::optional<QRect>(area);
 }
 
 void pressAndRelease(const Target& target) {
@@ -106,6 +124,12 @@ void sendKey(QEvent::Type type, int scanCode, QWidget* fallback) {
 }
 
 } // namespace
+
+QPoint ClickPoint(QWidget* control) {
+    std::optional<QRect> area = clickArea<QCheckBox>(control, QStyle::SE_CheckBoxClickRect);
+    if (!area) area = clickArea<QRadioButton>(control, QStyle::SE_RadioButtonClickRect);
+    return area ? area->center() : control->rect().center();
+}
 
 void Click(QWidget* control, QPoint at) {
     pressAndRelease(under(control, at));

@@ -12,6 +12,9 @@ namespace ovs::PlayerInput {
 // A left click at `at` (in the control's pixels) on whatever shows there inside the control. The
 // press gives the focus as a player's click would.
 void Click(QWidget* control, QPoint at);
+// Where a player clicks a control: its centre, or for a check box or a radio button the middle of
+// its box and text (beyond them a click does nothing).
+QPoint ClickPoint(QWidget* control);
 void DoubleClick(QWidget* control, QPoint at);
 // Press at `from`, move, and let go at `to`, all seen by the control under the press.
 void Drag(QWidget* control, QPoint from, QPoint to);

@@ -9,13 +9,10 @@
 #include "widgets/StokcSelect.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -36,17 +33,6 @@ constexpr qint64 DriveSliceMs = 10;
 // caption in the language shown ("Annuler" in French).
 bool namesButton(const QString& answer, const char* button) {
     return answer == QLatin1String(button) || answer == QCoreApplication::translate("QPlatformTheme", button);
-}
-
-// Where a click without X Y lands: the control's centre, or a check box's own box, which takes the
-// click however long its caption is in the language shown.
-QPoint aimedAt(const QWidget* control) {
-    if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
-    }
-    return control->rect().center();
 }
 
 template <class Form> Form* showingForm() {
@@ -207,7 +193,7 @@ QWidget* ScriptRunner::control(const QString& name) {
 }
 
 std::optional<QPoint> ScriptRunner::pointIn(QWidget* control, const std::optional<QPoint>& at) {
-    if (!at) return aimedAt(control);
+    if (!at) return PlayerInput::ClickPoint(control);
     if (control->rect().contains(*at)) return *at;
     fail(tr("%1 %2 est hors de \"%3\" (%4 x %5 pixels)")
              .arg(at->x())

@@ -128,8 +128,9 @@ void frmSplash::chooseGateRenderer() {
         if (hooks.UseSoftwareGate) hooks.UseSoftwareGate();
         return;
     }
-    const bool ok = hooks.StartGateView();
-    if (!GameSettings::SoftwareGate() && ok) {
+    // With the software view chosen the accelerated one is not started at all: its device would
+    // hold the graphics driver for nothing.
+    if (!GameSettings::SoftwareGate() && hooks.StartGateView()) {
         if (hooks.UseGateView) hooks.UseGateView(GameSettings::ForceRender());
         return;
     }

@@ -44,11 +44,15 @@ int CtrlMsgBox::drawLabel() {
     const int width = text_.isEmpty() ? 0 : metrics.horizontalAdvance(text_);
     label_ = QPixmap();
     if (width <= 0) return 0;
-    label_ = SharpPicture(QSize(width, metrics.height()), devicePixelRatioF(), [&](QPainter& p) {
-        p.setFont(font());
-        p.setPen(LabelColour);
-        p.drawText(QRect(0, 0, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, text_);
-    });
+    // On the control's black, so that a frame copies it rather than blends it.
+    label_ = SharpPicture(
+        QSize(width, metrics.height()), devicePixelRatioF(),
+        [&](QPainter& p) {
+            p.setFont(font());
+            p.setPen(LabelColour);
+            p.drawText(QRect(0, 0, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, text_);
+        },
+        Qt::black);
     return width;
 }
 
@@ -63,9 +67,16 @@ void CtrlMsgBox::tick() {
 
 void CtrlMsgBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
     if (!label_.isNull() && label_.devicePixelRatio() != devicePixelRatioF()) drawLabel();
-    if (scroll_.visible() && !label_.isNull()) p.drawPixmap(Px(scroll_.left()), 0, label_);
+    const bool shown = scroll_.visible() && !label_.isNull();
+    const QPoint at(Px(scroll_.left()), 0);
+    // Black where the label is not (it carries its own), overlapping its edges by a pixel so that
+    // no column is left between them; the label goes over it.
+    QRegion black(rect());
+    if (shown) black -= QRect(at, label_.deviceIndependentSize().toSize()).adjusted(1, 0, -1, 0);
+    for (const QRect& part : black)
+        p.fillRect(part, Qt::black);
+    if (shown) DrawPixelForPixel(p, at, label_);
 }
 
 } // namespace ovs

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -17,6 +18,10 @@ namespace ovs {
 // another size, the control still needs a face: `standIn` draws one (a wrong size is also reported
 // on the terminal, naming the file).
 QPixmap GamePicture(const QString& windowsPath, QSize size, const std::function<QPixmap()>& standIn);
+
+// Starts reading these pictures of the game folder on worker threads, for a screen that will ask
+// for them after other work: GamePicture takes each from there, when it is read.
+void ReadPicturesAhead(const QStringList& windowsPaths);
 
 // A picture a control keeps: loaded the first time it is drawn.
 class KeptPicture {

@@ -2,6 +2,7 @@
 
 #include "widgets/GameFonts.h"
 #include "widgets/KitArt.h"
+#include "widgets/ShownPicture.h"
 #include "widgets/StockListLogic.h"
 #include "widgets/TextFit.h"
 
@@ -155,7 +156,8 @@ QPixmap StokcSelect::render() const {
 void StokcSelect::paintEvent(QPaintEvent*) {
     if (face_.deviceIndependentSize() != QSizeF(size()) || face_.devicePixelRatio() != devicePixelRatioF())
         face_ = render();
-    QPainter(this).drawPixmap(0, 0, face_);
+    QPainter p(this);
+    DrawPixelForPixel(p, QPointF(0, 0), face_);
 }
 
 void StokcSelect::resizeEvent(QResizeEvent*) {

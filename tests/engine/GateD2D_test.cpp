@@ -117,6 +117,27 @@ TEST_F(GateD2DTest, TheTimersTickEveryMillisecondOnlyWhileTheGateMoves) {
     view->SetDoubleRender(false);
 }
 
+TEST_F(GateD2DTest, TheFrameRateShownForcesNoFramesItsTextComesAgainOnceASecond) {
+    ASSERT_TRUE(start());
+    folder.write(QStringLiteral("Config/OVS.ovss"), "[GATE]\r\nFPS=1\r\n");
+    view->SetTimer(true);
+    Pause(100);
+    int drawn = view->FramesDrawn();
+    Pause(5000);
+    EXPECT_NEAR(view->FramesDrawn() - drawn, 5, 1) << "a still gate: its rate's text once a second";
+    // The rate counts the frames drawn: one or two in each measured second of just over 1000 ms.
+    EXPECT_TRUE(graphics.frames.last() == QStringLiteral("ring text Framerate : 1") ||
+                graphics.frames.last() == QStringLiteral("ring text Framerate : 2"))
+        << graphics.frames.last().toStdString();
+
+    view->SetOpen(true);
+    Pause(100);
+    drawn = view->FramesDrawn();
+    Pause(2000);
+    EXPECT_NEAR(view->FramesDrawn() - drawn, 20, 2) << "the water's frames, no more";
+    view->SetTimer(false);
+}
+
 TEST_F(GateD2DTest, TheTimersDrawAtMostOncePerDisplayRefresh) {
     ASSERT_TRUE(start());
     view->setFramePacing(1000000); // a second of real time: only the first frame gets through

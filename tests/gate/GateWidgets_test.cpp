@@ -8,14 +8,17 @@
 #include "gate/HORLOGE.h"
 #include "runtime/mod_dodo.h"
 #include "shell/ControlFinder.h"
+#include "shell/QtSceneScaling.h"
 #include "widgets/Bouton.h"
 #include "widgets/CtrlMsgBox.h"
 #include "widgets/Mouse.h"
 #include "widgets/PictureBox.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace ovs {
@@ -105,6 +108,88 @@ TEST(GateSoftwareView, ComposesOnlyWhenWhatItShowsChangesAndSeesTheFrameRateSwit
     EXPECT_EQ(view.Compositions(), stopped) << "hidden, it composes nothing";
     view.Picture();
     EXPECT_EQ(view.Compositions(), stopped + 1) << "but its picture is there when asked";
+}
+
+// The gate's pictures scaled whole to `dpr`, as a scaled screen shows them.
+QImage scaledWhole(const QImage& picture, qreal dpr) {
+    QImage whole(picture.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(dpr);
+    QPainter p(&whole);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), picture.size()), picture);
+    return whole;
+}
+
+// The largest difference of a colour channel between two pictures of the same size.
+int largestDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 255;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+TEST(GateSoftwareView, OnAScaledScreenWhatChangedIsScaledAgainToTheWholePicturesLook) {
+    test::GameFolder folder;
+    for (const char* shipped : {"OrbaLune", "Bouclier.png"})
+        QFile::link(QStringLiteral(OVS_GAME_DIR "/") + QLatin1String(shipped), folder.path(shipped));
+    const std::unique_ptr<SceneScaling> scaling = MakeQtSceneScaling();
+    const auto unscaled = qScopeGuard([&] { scaling->SetFactor(1); });
+    GateDevice gate;
+    GateSoftwareView view(gate);
+    view.show();
+    view.setEnabled(true);
+    constexpr qreal Factor = 2.5;
+    if (scaling->SetFactor(Factor) != Factor) GTEST_SKIP() << "this screen cannot be scaled";
+    ASSERT_EQ(view.devicePixelRatioF(), Factor);
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"at rest", [] {}},
+        {"a dial's first chevrons, the ring turning",
+         [&] {
+             for (const int chevron : {1, 2, 3})
+                 gate.Starting(chevron);
+         }},
+        {"the wormhole open",
+         [&] {
+             for (const int chevron : {6, 7, 8, 9})
+                 gate.Starting(chevron);
+             gate.Opening();
+             Pause(500);
+         }},
+        {"a message come and gone",
+         [&] {
+             gate.MsgError();
+             Pause(1000);
+             EXPECT_FALSE(view.Scene().message.isEmpty());
+             Pause(2000);
+         }},
+        {"the shield up",
+         [&] {
+             gate.RaiseShield();
+             Pause(300);
+         }},
+        {"closed",
+         [&] {
+             gate.Closing();
+             gate.RaiseShield();
+             Pause(50);
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        view.drawFrame();
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Scaled in parts or whole, a pixel may round one step apart; a part left behind shows
+        // another picture altogether.
+        EXPECT_LE(largestDifference(shown, scaledWhole(view.Picture(), Factor)), 1);
+    }
 }
 
 TEST(GlyphPad, KeysReadInRowsAndAPressedKeyShowsLitAndStaysDown) {

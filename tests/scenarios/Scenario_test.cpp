@@ -79,6 +79,16 @@ TEST_F(ScenarioTest, AScriptedClickTicksACheckBoxWhateverItsCaption) {
     }
 }
 
+TEST_F(ScenarioTest, AClickOnAnOptionBoxTicksItAsAPlayersClickOnItsBoxOrTextDoes) {
+    startProgram();
+    ASSERT_TRUE(play({"click LOGGate", "click Fondu"}));
+    EXPECT_TRUE(roster->LOGGate->isChecked());
+    EXPECT_FALSE(roster->DDXGate->isChecked());
+    EXPECT_TRUE(roster->Fondu->isChecked());
+    ASSERT_TRUE(play({"click DDXGate"}));
+    EXPECT_FALSE(roster->LOGGate->isChecked());
+}
+
 TEST_F(ScenarioTest, AKeyTappedBeforeAnyWatcherRunsNeverReachesTheMainScreen) {
     startProgram();
     ASSERT_TRUE(play({"key Touche_Echap", "answer Alpha", "click NewPlayer", "select LstPlayer Alpha",

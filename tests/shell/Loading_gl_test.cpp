@@ -78,7 +78,7 @@ TEST_F(LoadingGl, TheOpenGLViewFlashesTheLitGateOnceThenShowsTheBareRing) {
     EXPECT_EQ(offRing(after), 0) << "then all out";
 }
 
-TEST_F(LoadingGl, LogicielLeavesOpenGLStartedButDrawsTheGateInSoftware) {
+TEST_F(LoadingGl, LogicielDrawsTheGateInSoftwareWithoutStartingOpenGL) {
     IniSetString("GATE", "RENDULOGICEL", "1", folder.path("Config/OVS.ovss"));
     frmSplash splash;
     splash.Form_Load();
@@ -91,6 +91,7 @@ TEST_F(LoadingGl, LogicielLeavesOpenGLStartedButDrawsTheGateInSoftware) {
     demo->PicGate->show();
     EXPECT_TRUE(demo->Gate->GateView->Enabled());
     EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(demo->findChild<BromSurface*>(), nullptr) << "no OpenGL device made";
     const int drawn = view.FramesDrawn();
     Pause(1000);
     EXPECT_EQ(view.FramesDrawn(), drawn) << "the hidden view draws nothing";

@@ -186,9 +186,9 @@ TEST_F(LoadingTest, TheGateRendererIsChosenFromTheSettingsAndTheAcceleratedViews
         const char* twice;
         QString calls;
     } cases[] = {
-        {true, "0", "0", "once"},
-        {true, "0", "1", "twice"},
-        {false, "0", "1", "warning software"},
+        {true, "0", "0", "start once"},
+        {true, "0", "1", "start twice"},
+        {false, "0", "1", "start warning software"},
         {true, "1", "0", "warning software"},
     };
     for (const auto& c : cases) {
@@ -200,7 +200,10 @@ TEST_F(LoadingTest, TheGateRendererIsChosenFromTheSettingsAndTheAcceleratedViews
         QStringList calls;
         frmSplash fresh;
         fresh.OnMainScreenLoaded = [&](frmDemo& demo) {
-            demo.Hooks.StartGateView = [&] { return c.started; };
+            demo.Hooks.StartGateView = [&] {
+                calls << "start";
+                return c.started;
+            };
             demo.Hooks.UseGateView = [&](bool twice) { calls << (twice ? "twice" : "once"); };
             demo.Hooks.UseSoftwareGate = [&] {
                 calls << (dialogs.messages.size() == 1 ? "warning software" : "software without warning");
@@ -230,6 +233,7 @@ TEST_F(LoadingTest, TheRendererStepStartsTheGateViewsOfTheGateRoom) {
         {"accelerated", true, "0", "0", {}, true},
         {"accelerated, drawn twice", true, "0", "1", {}, true},
         {"software chosen", true, "1", "0", {warning}, false},
+        {"software chosen, without OpenGL: nothing tried", false, "1", "0", {warning}, false},
         {"no OpenGL", false, "0", "0", {noDevice, warning}, false},
     };
     for (const auto& c : cases) {
