@@ -5,9 +5,11 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVersionNumber>
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -121,7 +123,9 @@ TEST(GameProcess, WithoutAHomeTheCachesStayInTheTemporaryFolder) {
     EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
     const QString caches = copy.path(QStringLiteral("tmp/ovs-%1/cache").arg(::getuid()));
     EXPECT_TRUE(QFileInfo(caches).isDir());
-    EXPECT_TRUE(QFileInfo::exists(caches + "/gstreamer-1.0")) << "the multimedia layer's registry";
+    // Qt plays through GStreamer before 6.5, which keeps a registry there; through FFmpeg after.
+    if (QLibraryInfo::version() < QVersionNumber(6, 5))
+        EXPECT_TRUE(QFileInfo::exists(caches + "/gstreamer-1.0")) << "the multimedia layer's registry";
     EXPECT_TRUE(QFileInfo::exists(copy.gameFolder() + "/Config/OVS.ovss"));
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("/.cache")), rootCache);
 }
