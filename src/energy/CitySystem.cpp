@@ -88,7 +88,8 @@ QVariantMap DesignedSystem(int index) {
         int use;
     } designs[] = {
         {"ORBALUNE", "", true, 1, 1},
-        {QT_TRANSLATE_NOOP("ovs::CitySystem", "BOUCLIER"), QT_TRANSLATE_NOOP("ovs::CitySystem", "de la orbalune"), true, 3, 0},
+        {QT_TRANSLATE_NOOP("ovs::CitySystem", "BOUCLIER"),
+         QT_TRANSLATE_NOOP("ovs::CitySystem", "de la orbalune"), true, 3, 0},
         {"SELFDEST", QT_TRANSLATE_NOOP("ovs::CitySystem", "Auto Déstruction de la cité "), false, 2, 0},
     };
     const auto& d = designs[index];

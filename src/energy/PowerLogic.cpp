@@ -69,7 +69,8 @@ void PowerLogic::EnergyTick() {
     demand = runningDemand();
     const qint64 all = demand.primary + demand.secondary;
     // With nothing running there is nothing to restart, even when the total climbs back from below 0.
-    if (all > 0 && available >= all && lastEnergie_ < all) host_.DispLog(Translated("ovs::PowerLogic", SecondaryRestart));
+    if (all > 0 && available >= all && lastEnergie_ < all)
+        host_.DispLog(Translated("ovs::PowerLogic", SecondaryRestart));
     if (demand.primary > 0 && available >= demand.primary && lastEnergie_ < demand.primary) {
         host_.DispLog(Translated("ovs::PowerLogic", PrimaryRestart));
         host_.HideOffPic();

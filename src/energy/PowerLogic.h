@@ -44,16 +44,14 @@ public:
     static constexpr int EndingEnergy = 101;
     enum SystemIndex { Orbalune = 0, Bouclier = 1, SelfDest = 2 };
 
-    static inline const QString LowAlert =
-        QStringLiteral(
-        QT_TRANSLATE_NOOP("ovs::PowerLogic", "[ENERGIE] ALERTE FAIBLE NIVEAU D'ENERGIE, ARRET AUTO DES SYSTEMES SECONDAIRE"));
-    static inline const QString CriticalAlert =
-        QStringLiteral(
-        QT_TRANSLATE_NOOP("ovs::PowerLogic", "[ENERGIE] ALERTE NIVEAU D'ENERGIE CRITIQUE, ARRET AUTO DES SYSTEMES PRIMAIRE"));
-    static inline const QString SecondaryRestart =
-        QStringLiteral(QT_TRANSLATE_NOOP("ovs::PowerLogic", "[ENERGIE] MISE EN MARCHE DES SYSTEMES SECONDAIRE"));
-    static inline const QString PrimaryRestart =
-        QStringLiteral(QT_TRANSLATE_NOOP("ovs::PowerLogic", "[ENERGIE] MISE EN MARCHE DES SYSTEMES PRIMAIRE"));
+    static inline const QString LowAlert = QStringLiteral(QT_TRANSLATE_NOOP(
+        "ovs::PowerLogic", "[ENERGIE] ALERTE FAIBLE NIVEAU D'ENERGIE, ARRET AUTO DES SYSTEMES SECONDAIRE"));
+    static inline const QString CriticalAlert = QStringLiteral(QT_TRANSLATE_NOOP(
+        "ovs::PowerLogic", "[ENERGIE] ALERTE NIVEAU D'ENERGIE CRITIQUE, ARRET AUTO DES SYSTEMES PRIMAIRE"));
+    static inline const QString SecondaryRestart = QStringLiteral(
+        QT_TRANSLATE_NOOP("ovs::PowerLogic", "[ENERGIE] MISE EN MARCHE DES SYSTEMES SECONDAIRE"));
+    static inline const QString PrimaryRestart = QStringLiteral(
+        QT_TRANSLATE_NOOP("ovs::PowerLogic", "[ENERGIE] MISE EN MARCHE DES SYSTEMES PRIMAIRE"));
 
     PowerLogic(PowerSource& plant, EnergyBar& power, const std::array<CitySystem*, Systems>& sysCtrl,
                const std::array<GeneratorIndicator*, Generators>& vg, PowerHost& host,

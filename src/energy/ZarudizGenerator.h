@@ -27,8 +27,8 @@ public:
     static constexpr int CursorTopMin = 180;
     static constexpr int CursorTopMax = 2130;
     static constexpr int CursorGrip = 60;
-    static inline const QString ReleaseText =
-        QStringLiteral(QT_TRANSLATE_NOOP("ovs::ZarudizGenerator", "Générateur modifier à une puissance nominal de "));
+    static inline const QString ReleaseText = QStringLiteral(
+        QT_TRANSLATE_NOOP("ovs::ZarudizGenerator", "Générateur modifier à une puissance nominal de "));
 
     explicit ZarudizGenerator(QObject* parent = nullptr);
 

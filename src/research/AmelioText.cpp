@@ -6,7 +6,8 @@ namespace ovs {
 
 QString AmelioDescriptionText(const AmelioRecord& entry) {
     const QString crlf = QStringLiteral("\r\n");
-    QString text = QCoreApplication::translate("ovs::AmelioText", "Descritpion : ") + entry.Description.trimmed() + crlf + crlf;
+    QString text = QCoreApplication::translate("ovs::AmelioText", "Descritpion : ") +
+                   entry.Description.trimmed() + crlf + crlf;
     if (entry.State == AmelioState::Completed)
         text += QCoreApplication::translate("ovs::AmelioText", "Recherche Terminé !");
     else // floor, for a damaged negative time too

@@ -8,13 +8,13 @@
 #include "runtime/Paths.h"
 #include "runtime/RecordFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QtEndian>
 #include <algorithm>
 #include <limits>
 #include <utility>
-#include <QCoreApplication>
 
 namespace ovs {
 
@@ -273,7 +273,8 @@ bool LoadAmelioSave(const QString& playerName) {
         AmelioTable.assign(std::move(*entries));
         return true;
     }
-    MsgBox(QCoreApplication::translate("ovs::Amelio", "Fichier de sauvegarde corompu, la sauvegarde va être éffacé !"),
+    MsgBox(QCoreApplication::translate("ovs::Amelio",
+                                       "Fichier de sauvegarde corompu, la sauvegarde va être éffacé !"),
            MsgIcon::Error, QCoreApplication::translate("ovs::Amelio", "Erreur Load Amelio"));
     return LoadAmelioCatalogue();
 }

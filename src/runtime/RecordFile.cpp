@@ -14,8 +14,8 @@
 
 namespace ovs::RecordFile {
 
-const QString CorruptedSaveText = QStringLiteral(
-    QT_TRANSLATE_NOOP("ovs::RecordFile", "Fichier de sauvegarde corompu, le joueur se voie réinitialisé sa sauvegarde !"));
+const QString CorruptedSaveText = QStringLiteral(QT_TRANSLATE_NOOP(
+    "ovs::RecordFile", "Fichier de sauvegarde corompu, le joueur se voie réinitialisé sa sauvegarde !"));
 
 namespace {
 
@@ -162,7 +162,8 @@ Loaded ReadOwnedRecord(const Format& format, int number, const QString& player) 
 }
 
 void ShowCorruptedSave(const QString& title) {
-    MsgBox(Translated("ovs::RecordFile", CorruptedSaveText), MsgIcon::Error, Translated("ovs::RecordFile", title));
+    MsgBox(Translated("ovs::RecordFile", CorruptedSaveText), MsgIcon::Error,
+           Translated("ovs::RecordFile", title));
 }
 
 } // namespace ovs::RecordFile

@@ -40,13 +40,20 @@ public:
 
     static inline const QString Code1 = QStringLiteral("4BN6-8MJ1-2PD9");
     static inline const QString Code2 = QStringLiteral("7QW2-5RT8-1ZL3");
-    static inline const QString Malfunction = QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "SELF - DESTRUCT MALUFUNCTION"));
-    static inline const QString Locked = QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "ERROR CODE : SELF DESTRUCT LOCKED"));
-    static inline const QString BadTime = QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "/!\\ INVALIDE TIME FORMAT /!\\"));
-    static inline const QString Activated = QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "- : SELF DESTRUCT ACTIVED : -"));
-    static inline const QString Engager = QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "ENGAGER"));
-    static inline const QString Lancer = QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "LANCER"));
-    static inline const QString Annuler = QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "ANNULER"));
+    static inline const QString Malfunction =
+        QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "SELF - DESTRUCT MALUFUNCTION"));
+    static inline const QString Locked =
+        QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "ERROR CODE : SELF DESTRUCT LOCKED"));
+    static inline const QString BadTime =
+        QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "/!\\ INVALIDE TIME FORMAT /!\\"));
+    static inline const QString Activated =
+        QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "- : SELF DESTRUCT ACTIVED : -"));
+    static inline const QString Engager =
+        QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "ENGAGER"));
+    static inline const QString Lancer =
+        QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "LANCER"));
+    static inline const QString Annuler =
+        QStringLiteral(QT_TRANSLATE_NOOP("ovs::SelfDestructConsole", "ANNULER"));
     static inline const QString DefaultTime = QStringLiteral("00 : 00 : 10");
     // The key that types both codes by itself ("²").
     static constexpr int BothCodesKey = 178;

@@ -1,9 +1,9 @@
 #include "selfdestruct/SelfDestruction.h"
 
+#include "runtime/Translation.h"
 #include "selfdestruct/ClickLabel.h"
 #include "selfdestruct/SelfDestructLayout.h"
 #include "widgets/GameFonts.h"
-#include "runtime/Translation.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -156,8 +156,8 @@ void SelfDestruction::buildCountdown() {
     LblSDActiv = label<QLabel>(PicSelfCount, "LblSDActiv", shown(SelfDestructConsole::Activated),
                                Layout::CountdownStatus, GameFont(QStringLiteral("Neuropol X Free"), 12));
     LblSDButton =
-        label<ClickLabel>(PicSelfCount, "LblSDButton", shown(SelfDestructConsole::Engager), Layout::CountdownButton,
-                          GameFont(QStringLiteral("Neuropol X Free"), 14.25, true));
+        label<ClickLabel>(PicSelfCount, "LblSDButton", shown(SelfDestructConsole::Engager),
+                          Layout::CountdownButton, GameFont(QStringLiteral("Neuropol X Free"), 14.25, true));
     connect(LblSDButton, &ClickLabel::Click, &console_, &SelfDestructConsole::LblSDButton_Click);
 }
 

@@ -1,7 +1,7 @@
 #include "shell/AutoSave.h"
 
-#include "shell/PlayerLaunch.h"
 #include "runtime/Translation.h"
+#include "shell/PlayerLaunch.h"
 
 #include <utility>
 

@@ -22,10 +22,10 @@ public:
     // From now on, a save every `minutes` of game time; 0 never saves.
     void Start(int minutes);
 
-    static inline const QString SavedLine = QStringLiteral(QT_TRANSLATE_NOOP("ovs::AutoSave", "[SAUVEGARDE] Partie sauvegardée."));
-    static inline const QString FailedLine =
-        QStringLiteral(
-        QT_TRANSLATE_NOOP("ovs::AutoSave", "[SAUVEGARDE] Échec de la sauvegarde : les précédentes sont gardées."));
+    static inline const QString SavedLine =
+        QStringLiteral(QT_TRANSLATE_NOOP("ovs::AutoSave", "[SAUVEGARDE] Partie sauvegardée."));
+    static inline const QString FailedLine = QStringLiteral(QT_TRANSLATE_NOOP(
+        "ovs::AutoSave", "[SAUVEGARDE] Échec de la sauvegarde : les précédentes sont gardées."));
 
     Timer TmrAutoSave;
 

@@ -3,11 +3,11 @@
 #include "engine/KeyScanCodes.h"
 #include "runtime/Files.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
-#include <QCoreApplication>
 
 namespace ovs::ScriptPlay {
 
@@ -74,14 +74,19 @@ std::optional<QString> parseLine(const Line& line, Action& action) {
         action.command = Command::Wait;
         action.ms = words.size() == 1 ? words[0].toLongLong(&ok) : 0;
         if (!ok || action.ms < 0 || action.ms > MaxWaitMs)
-            return QCoreApplication::translate("ovs::ScriptPlay", "wait attend un nombre de millisecondes, au plus %1 (3 jours)").arg(MaxWaitMs);
+            return QCoreApplication::translate("ovs::ScriptPlay",
+                                               "wait attend un nombre de millisecondes, au plus %1 (3 jours)")
+                .arg(MaxWaitMs);
     } else if (command == u"key") {
         action.command = Command::Key;
         if (words.size() != 1)
-            return QCoreApplication::translate("ovs::ScriptPlay", "key attend une touche (un nom ou # et son code), ou des touches jointes par +");
+            return QCoreApplication::translate(
+                "ovs::ScriptPlay",
+                "key attend une touche (un nom ou # et son code), ou des touches jointes par +");
         for (const QString& name : words[0].split(QLatin1Char('+'))) {
             const int code = scanCodeOf(name);
-            if (code < 0) return QCoreApplication::translate("ovs::ScriptPlay", "touche inconnue %1").arg(Quote(name));
+            if (code < 0)
+                return QCoreApplication::translate("ovs::ScriptPlay", "touche inconnue %1").arg(Quote(name));
             action.scanCodes << code;
         }
     } else if (command == u"type") {
@@ -90,38 +95,47 @@ std::optional<QString> parseLine(const Line& line, Action& action) {
     } else if (command == u"click" || command == u"dblclick") {
         action.command = command == u"click" ? Command::Click : Command::DblClick;
         if (words.size() != 1 && words.size() != 3)
-            return QCoreApplication::translate("ovs::ScriptPlay", "%1 attend un contrôle, et peut-être X Y").arg(command);
+            return QCoreApplication::translate("ovs::ScriptPlay", "%1 attend un contrôle, et peut-être X Y")
+                .arg(command);
         action.control = words[0];
         if (words.size() == 3) {
             int x = 0, y = 0;
-            if (!toInt(words[1], x) || !toInt(words[2], y)) return QCoreApplication::translate("ovs::ScriptPlay", "X et Y doivent être des nombres");
+            if (!toInt(words[1], x) || !toInt(words[2], y))
+                return QCoreApplication::translate("ovs::ScriptPlay", "X et Y doivent être des nombres");
             action.at = QPoint(x, y);
         }
     } else if (command == u"drag") {
         action.command = Command::Drag;
         int c[4] = {};
-        if (words.size() != 5) return QCoreApplication::translate("ovs::ScriptPlay", "drag attend un contrôle et X1 Y1 X2 Y2");
+        if (words.size() != 5)
+            return QCoreApplication::translate("ovs::ScriptPlay", "drag attend un contrôle et X1 Y1 X2 Y2");
         for (int i = 0; i < 4; ++i)
-            if (!toInt(words[i + 1], c[i])) return QCoreApplication::translate("ovs::ScriptPlay", "X1 Y1 X2 Y2 doivent être des nombres");
+            if (!toInt(words[i + 1], c[i]))
+                return QCoreApplication::translate("ovs::ScriptPlay", "X1 Y1 X2 Y2 doivent être des nombres");
         action.control = words[0];
         action.from = QPoint(c[0], c[1]);
         action.to = QPoint(c[2], c[3]);
     } else if (command == u"select") {
         action.command = Command::Select;
-        if (words.size() < 2) return QCoreApplication::translate("ovs::ScriptPlay", "select attend un contrôle et le texte d'une ligne");
+        if (words.size() < 2)
+            return QCoreApplication::translate("ovs::ScriptPlay",
+                                               "select attend un contrôle et le texte d'une ligne");
         action.control = words[0];
         action.text = line.rest.trimmed().mid(words[0].size()).trimmed();
     } else if (command == u"answer") {
         action.command = Command::Answer;
-        if (line.rest.isEmpty()) return QCoreApplication::translate("ovs::ScriptPlay", "answer attend OK, Cancel ou un texte");
+        if (line.rest.isEmpty())
+            return QCoreApplication::translate("ovs::ScriptPlay", "answer attend OK, Cancel ou un texte");
         action.text = line.rest;
     } else if (command == u"shot" || command == u"log") {
         action.command = command == u"shot" ? Command::Shot : Command::Log;
-        if (line.rest.trimmed().isEmpty()) return QCoreApplication::translate("ovs::ScriptPlay", "%1 attend un fichier").arg(command);
+        if (line.rest.trimmed().isEmpty())
+            return QCoreApplication::translate("ovs::ScriptPlay", "%1 attend un fichier").arg(command);
         action.text = line.rest.trimmed();
     } else if (command == u"quit") {
         action.command = Command::Quit;
-        if (!words.isEmpty()) return QCoreApplication::translate("ovs::ScriptPlay", "quit ne prend rien de plus");
+        if (!words.isEmpty())
+            return QCoreApplication::translate("ovs::ScriptPlay", "quit ne prend rien de plus");
     } else {
         return QCoreApplication::translate("ovs::ScriptPlay", "commande inconnue %1").arg(Quote(command));
     }
@@ -131,7 +145,9 @@ std::optional<QString> parseLine(const Line& line, Action& action) {
 } // namespace
 
 QString Error::text() const {
-    return line > 0 ? QCoreApplication::translate("ovs::ScriptPlay", "script, ligne %1 : %2").arg(line).arg(message)
+    return line > 0 ? QCoreApplication::translate("ovs::ScriptPlay", "script, ligne %1 : %2")
+                          .arg(line)
+                          .arg(message)
                     : QCoreApplication::translate("ovs::ScriptPlay", "script : %1").arg(message);
 }
 
@@ -155,14 +171,16 @@ std::optional<Error> Load(const QString& path, Script& script) {
     script.actions.clear();
     const QFileInfo file(path);
     if (file.exists() && !file.isFile())
-        return Error{0, QCoreApplication::translate("ovs::ScriptPlay", "%1 n'est pas un fichier ordinaire").arg(Quote(path))};
+        return Error{0, QCoreApplication::translate("ovs::ScriptPlay", "%1 n'est pas un fichier ordinaire")
+                            .arg(Quote(path))};
     if (file.isFile() && file.size() > MaxScriptBytes)
-        return Error{
-            0,
-            QCoreApplication::translate("ovs::ScriptPlay", "%1 dépasse %2 octets").arg(Quote(path), QString::number(MaxScriptBytes))};
+        return Error{0, QCoreApplication::translate("ovs::ScriptPlay", "%1 dépasse %2 octets")
+                            .arg(Quote(path), QString::number(MaxScriptBytes))};
     // Read with the same checks, in case the file changed since.
     const std::optional<QByteArray> bytes = ReadWholeFile(path, MaxScriptBytes);
-    if (!bytes) return Error{0, QCoreApplication::translate("ovs::ScriptPlay", "impossible de lire %1").arg(Quote(path))};
+    if (!bytes)
+        return Error{
+            0, QCoreApplication::translate("ovs::ScriptPlay", "impossible de lire %1").arg(Quote(path))};
     return Parse(QString::fromUtf8(*bytes), script);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QCoreApplication>
+#include <QString>
 
 namespace ovs {
 
@@ -10,7 +10,8 @@ inline constexpr int Revision = 354;
 
 // "ORBALUNE VELMORIS SIMULATION : BETA TEST n°354": the first line of every game's log.
 inline QString BannerText() {
-    return QCoreApplication::translate("ovs::Version", "ORBALUNE VELMORIS SIMULATION : BETA TEST n°%1").arg(Revision);
+    return QCoreApplication::translate("ovs::Version", "ORBALUNE VELMORIS SIMULATION : BETA TEST n°%1")
+        .arg(Revision);
 }
 
 } // namespace ovs

@@ -135,7 +135,7 @@ void frmSplash::chooseGateRenderer() {
         return;
     }
     MsgBox(tr("Vous avez décidez de lancer la Orbalune en rendu logiciel ou le directX n'as pu "
-                          "s'initialisé !"),
+              "s'initialisé !"),
            MsgIcon::Warning, tr("Erreur d'initialisation DirectX !"));
     if (hooks.UseSoftwareGate) hooks.UseSoftwareGate();
 }
@@ -149,7 +149,7 @@ void frmSplash::Form_Load() {
         Module_Res::EnterGameDisplay();
     else
         MsgBox(tr("Attention vous avez choisi de ne pas changer votre résolution, des bugs "
-                              "graphiques pouront survenir pendant le jeu!"),
+                  "graphiques pouront survenir pendant le jeu!"),
                MsgIcon::Error, tr("ATTENTION"));
 
     ProgressBar1->setValue(0);

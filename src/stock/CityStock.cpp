@@ -18,31 +18,49 @@ constexpr quint32 Red = Rgb(255, 0, 0);
 const std::array<Info, 7>& All() {
     static const std::array<Info, 7> goods = {{
         {Zarudiz, QStringLiteral("Zarudiz"), QStringLiteral("Zarudiz"), QStringLiteral("Zarudiz"), 18, Blue,
-         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Le zarudiz est principalement utilisé pour alimenter les réacteurs de la cité, il "
-                        "n'a aucune autre utilité, mais ce trouve être très rare dans la galaxie."))},
-        {Nourriture, QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Nourriture")), QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Stock de Nourriture")),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "ovs::GoodsType",
+             "Le zarudiz est principalement utilisé pour alimenter les réacteurs de la cité, il "
+             "n'a aucune autre utilité, mais ce trouve être très rare dans la galaxie."))},
+        {Nourriture, QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Nourriture")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Stock de Nourriture")),
          QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Nourriture")), 18, Green,
-         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Une fois transformé le grain donne la nourriture qui allimente ainsi toute les "
-                        "cités ."))},
-        {ArmeP90, QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Arme P-90")), QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Arme P-90")), QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Arme P-90")), 1,
-         Red,
-         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Arme Principale des soldats d'velmoris, elle est indispencable en cas "
-                        "d'escarmouche."))},
-        {ExplosifC4, QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Explosif C-4")), QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Explosif C-4")),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "ovs::GoodsType",
+             "Une fois transformé le grain donne la nourriture qui allimente ainsi toute les "
+             "cités ."))},
+        {ArmeP90, QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Arme P-90")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Arme P-90")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Arme P-90")), 1, Red,
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "ovs::GoodsType", "Arme Principale des soldats d'velmoris, elle est indispencable en cas "
+                               "d'escarmouche."))},
+        {ExplosifC4, QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Explosif C-4")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Explosif C-4")),
          QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Explosif C-4")), 1, Red,
-         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Le C-4 est un formidable explosif qui permet de briser m'importe quel défence."))},
-        {Eau, QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Eau")), QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Stock d'eau")), QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Stock d'eau")), 18, Green,
-         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "L'eau est une denrée importante sur velmoris, et la présence d'océans ne la rend "
-                        "pas moins rare à l'état potable ."))},
-        {Graina, QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Graina")), QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Stock de grain")), QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Grain")), 18,
-         Green,
-         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Le grain est éssentiel pour développer une agriculture productive et "
-                        "renouvelable, il est la base du système d'alimentation d'velmoris."))},
-        {Reacteur, QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Réacteur")), QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Réacteur")), QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Réacteur")), 16,
-         Blue,
-         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Base de l'énérgie sur Velmoris il permette la mise en fonction de tout les "
-                        "systèmes de la base, même si le manque de point de connexion ne permet d'en "
-                        "brancher que 5, il est utile d'avoir des changes."))},
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "ovs::GoodsType",
+             "Le C-4 est un formidable explosif qui permet de briser m'importe quel défence."))},
+        {Eau, QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Eau")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Stock d'eau")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Stock d'eau")), 18, Green,
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "ovs::GoodsType",
+             "L'eau est une denrée importante sur velmoris, et la présence d'océans ne la rend "
+             "pas moins rare à l'état potable ."))},
+        {Graina, QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Graina")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Stock de grain")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Grain")), 18, Green,
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "ovs::GoodsType", "Le grain est éssentiel pour développer une agriculture productive et "
+                               "renouvelable, il est la base du système d'alimentation d'velmoris."))},
+        {Reacteur, QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Réacteur")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Réacteur")),
+         QStringLiteral(QT_TRANSLATE_NOOP("ovs::GoodsType", "Réacteur")), 16, Blue,
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "ovs::GoodsType", "Base de l'énérgie sur Velmoris il permette la mise en fonction de tout les "
+                               "systèmes de la base, même si le manque de point de connexion ne permet d'en "
+                               "brancher que 5, il est utile d'avoir des changes."))},
     }};
     return goods;
 }

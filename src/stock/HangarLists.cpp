@@ -16,9 +16,10 @@ std::vector<GoodsItem> items(std::span<const StockSlot> table, Names names, bool
     for (const StockSlot& slot : table) {
         const GoodsType::Info* good = GoodsType::Find(slot.ItemType);
         if (!good || (!keepEmpty && slot.Amount == 0)) continue;
-        listed.push_back({good->icon, SignedNumber(slot.Amount), good->colorBox,
-                          Translated("ovs::GoodsType", names == Names::City ? good->cityName : good->cargoName),
-                          QString::number(good->value)});
+        listed.push_back(
+            {good->icon, SignedNumber(slot.Amount), good->colorBox,
+             Translated("ovs::GoodsType", names == Names::City ? good->cityName : good->cargoName),
+             QString::number(good->value)});
     }
     return listed;
 }

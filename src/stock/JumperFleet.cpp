@@ -13,8 +13,9 @@ namespace {
 
 constexpr int TextLength = 10;
 // Records 7 and 8 stay unused: the owner has always been kept in record 9.
-const RecordFile::Format JumperFile{QStringLiteral("Jumper.ovssp"), 142, 9, RecordFile::ReadMode::Lenient,
-                                    QStringLiteral(QT_TRANSLATE_NOOP("ovs::RecordFile", "Erreur Load Jumpers"))};
+const RecordFile::Format JumperFile{
+    QStringLiteral("Jumper.ovssp"), 142, 9, RecordFile::ReadMode::Lenient,
+    QStringLiteral(QT_TRANSLATE_NOOP("ovs::RecordFile", "Erreur Load Jumpers"))};
 
 QByteArray jumperBytes(const JumperRecord& jumper) {
     RecordFile::Writer writer;

@@ -2,13 +2,13 @@
 
 #include "runtime/NumberFormat.h"
 #include "runtime/Random.h"
+#include "runtime/Translation.h"
 #include "stock/HangarLists.h"
 #include "stock/JumperLayout.h"
-#include "widgets/StockSelection.h"
-#include "widgets/StokcSelect.h"
 #include "stock/TransfertButton.h"
 #include "widgets/GameFonts.h"
-#include "runtime/Translation.h"
+#include "widgets/StockSelection.h"
+#include "widgets/StokcSelect.h"
 
 #include <QLabel>
 #include <QProgressBar>

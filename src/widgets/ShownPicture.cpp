@@ -197,7 +197,8 @@ void DrawPixelForPixel(QPainter& painter, QPointF at, const QPixmap& picture) {
     if (!copiedPixelForPixel(painter, at, picture.toImage())) painter.drawPixmap(at, picture);
 }
 
-QPixmap SharpPicture(QSize size, qreal dpr, const std::function<void(QPainter&)>& draw, const QColor& ground) {
+QPixmap SharpPicture(QSize size, qreal dpr, const std::function<void(QPainter&)>& draw,
+                     const QColor& ground) {
     QPixmap picture(devicePixels(size, dpr));
     picture.setDevicePixelRatio(dpr);
     picture.fill(ground);

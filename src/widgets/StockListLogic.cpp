@@ -2,15 +2,17 @@
 
 #include "runtime/NumberFormat.h"
 
-#include <QtGlobal>
 #include <QCoreApplication>
+#include <QtGlobal>
 
 namespace ovs::StockListLogic {
 
 std::optional<QString> TypeTitle(int type) {
-    static const char* const titles[] = {"Rerava Vodudi", "FN P90",    QT_TRANSLATE_NOOP("ovs::StockListLogic", "Soldat OBV"), "Drones",
-                                         "Dr. Quenz",     "Lt. Marr",  "Sirva",      "Dr. Halvorn",
-                                         "Lt. Castell",   "Dr. Venko", "Cl. Dovran"};
+    static const char* const titles[] = {
+        "Rerava Vodudi", "FN P90",      QT_TRANSLATE_NOOP("ovs::StockListLogic", "Soldat OBV"),
+        "Drones",        "Dr. Quenz",   "Lt. Marr",
+        "Sirva",         "Dr. Halvorn", "Lt. Castell",
+        "Dr. Venko",     "Cl. Dovran"};
     if (type >= 0 && type <= 10) return QCoreApplication::translate("ovs::StockListLogic", titles[type]);
     if (type == 12) return QCoreApplication::translate("ovs::StockListLogic", "Pilote");
     return std::nullopt;
