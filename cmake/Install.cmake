@@ -222,6 +222,24 @@ foreach(file changelog ovs.6 fr/ovs.6)
     file(ARCHIVE_CREATE OUTPUT ${CMAKE_BINARY_DIR}/debian/${file}.gz PATHS ${CMAKE_BINARY_DIR}/debian/${file}
          FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
 endforeach()
+# AppStream 1.0 (Debian 13) asks every entry for a web page; this one names none unless the builder
+# gives it, and lintian reports the checker's note. Earlier checkers do not ask, and an override
+# they never meet would be noted in its turn.
+file(READ ${PROJECT_SOURCE_DIR}/data/desktop/lintian/ovs game_overrides)
+if(NOT OVS_HOMEPAGE)
+    find_program(OVS_APPSTREAMCLI appstreamcli)
+    if(OVS_APPSTREAMCLI)
+        execute_process(COMMAND ${OVS_APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version ERROR_QUIET)
+        string(REGEX MATCH "[0-9]+\\.[0-9.]+" appstream_version "${appstream_version}")
+        if(appstream_version VERSION_GREATER_EQUAL 1.0)
+            string(APPEND game_overrides
+                   "# No web page was given (OVS_HOMEPAGE): the entry names none rather than a made-up one.\n"
+                   "ovs: appstream-metadata-validation-failed\n")
+        endif()
+    endif()
+endif()
+file(WRITE ${CMAKE_BINARY_DIR}/debian/lintian/ovs "${game_overrides}")
+file(COPY ${PROJECT_SOURCE_DIR}/data/desktop/lintian/ovs-data DESTINATION ${CMAKE_BINARY_DIR}/debian/lintian)
 foreach(component game data)
     set(package ovs)
     if(component STREQUAL data)
@@ -229,10 +247,8 @@ foreach(component game data)
     endif()
     install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
             DESTINATION share/doc/${package} COMPONENT ${component})
-    if(EXISTS ${PROJECT_SOURCE_DIR}/data/desktop/lintian/${package})
-        install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/lintian/${package} DESTINATION share/lintian/overrides
-                COMPONENT ${component})
-    endif()
+    install(FILES ${CMAKE_BINARY_DIR}/debian/lintian/${package} DESTINATION share/lintian/overrides
+            COMPONENT ${component})
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/debian/ovs.6.gz DESTINATION share/man/man6 COMPONENT game)
 install(FILES ${CMAKE_BINARY_DIR}/debian/fr/ovs.6.gz DESTINATION share/man/fr/man6 COMPONENT game)
