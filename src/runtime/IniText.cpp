@@ -3,6 +3,7 @@
 #include "runtime/Cp1252.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -184,9 +185,12 @@ std::optional<QByteArray> IniText::withoutKey(const QByteArray& bytes, const QSt
 std::optional<QByteArray> IniText::fromFile(const QByteArray& bytes) {
     const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
     const bool marked = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    // Without a mark, text whose every other byte is zero.
-    const bool wide = bytes.size() >= 4 && (byte(0) == 0) == (byte(2) == 0) &&
-                      (byte(1) == 0) == (byte(3) == 0) && (byte(0) == 0) != (byte(1) == 0);
+    // Without a mark, text whose every other byte is zero, all along its start: four bytes alone
+    // would take a short file the game wrote text after for another encoding, and lose it.
+    const qsizetype looked = std::min<qsizetype>(bytes.size(), 64) & ~qsizetype(1);
+    bool wide = looked >= 4 && (byte(0) == 0) != (byte(1) == 0);
+    for (qsizetype i = 2; wide && i < looked; ++i)
+        wide = (byte(i) == 0) == (byte(i % 2) == 0);
     if (marked || wide) return std::nullopt;
     if (!bytes.startsWith("\xEF\xBB\xBF")) return bytes;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

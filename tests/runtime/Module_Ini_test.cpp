@@ -183,6 +183,11 @@ TEST_F(IniTest, AFileInAnotherEncodingIsNeitherReadNorRewritten) {
     }
     folder.write("Config/OVS.ovss", QByteArrayLiteral("[PLAYER]\r\n1=Nul\0here\r\n"));
     EXPECT_FALSE(IniFileForeign(file)) << "a byte zero in a value is no other encoding";
+    // Three bytes that could start wide text: what the game writes after them keeps it readable.
+    folder.write("Config/OVS.ovss", QByteArrayLiteral("\0Y\0"));
+    IniSetString("GATE", "FPS", "1", file);
+    EXPECT_FALSE(IniFileForeign(file));
+    EXPECT_EQ(IniGetInt("GATE", "FPS", 7, file), 1);
 }
 
 TEST_F(IniTest, JunkFilesReadWithoutHarm) {
