@@ -80,9 +80,12 @@ bool SoundServerAnswers(const QString& socket, int limitMs) {
         (errno == EINPROGRESS && ready(fd, POLLOUT, deadline))) {
         const QByteArray request = authRequest();
         // Any reaction counts, a reply or the connection closed: only a stuck server says nothing.
-        answered = ::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL) ==
-                       request.size() &&
-                   ready(fd, POLLIN, deadline);
+        const ssize_t sent =
+            ::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL);
+        if (sent == request.size())
+            answered = ready(fd, POLLIN, deadline);
+        else
+            answered = sent < 0 && (errno == EPIPE || errno == ECONNRESET); // it hung up first
     }
     ::close(fd);
     return answered;

@@ -51,9 +51,12 @@ TEST(SoundServerProbe, OnlyAServerThatAnswersInTimeCounts) {
     });
     EXPECT_TRUE(SoundServerAnswers(socket, 5000));
     answering.join();
-    std::thread refusing([server] { ::close(::accept(server, nullptr, nullptr)); });
-    EXPECT_TRUE(SoundServerAnswers(socket, 5000)) << "a server that hangs up is alive too";
-    refusing.join();
+    // Whether it hangs up before or after the request is sent is a race: run it often enough to see both.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        std::thread refusing([server] { ::close(::accept(server, nullptr, nullptr)); });
+        EXPECT_TRUE(SoundServerAnswers(socket, 5000)) << "a server that hangs up is alive too";
+        refusing.join();
+    }
     ::close(server);
 }
 
