@@ -90,15 +90,21 @@ void GateSoftwareView::drawFrame() {
     pictureBehind_ = true;
     // Behind another panel the wormhole may run for 38 minutes: nothing to compose till it shows.
     if (!isVisible()) return;
-    compose();
-    if (shownPicture_.isNull())
-        update();
-    else
-        update(changed_);
+    update(compose());
 }
 
 const QImage& GateSoftwareView::Picture() {
-    compose();
+    update(compose());
+    return withTexts();
+}
+
+const QImage& GateSoftwareView::withTexts() {
+    if (textsBehind_) {
+        textsBehind_ = false;
+        picture_ = layers_.copy();
+        QPainter p(&picture_);
+        writeText(p, texts());
+    }
     return picture_;
 }
 
@@ -146,23 +152,21 @@ GateSoftwareView::Texts GateSoftwareView::texts() const {
     return {shown_.fpsText, shown_.message, shown_.messageColor};
 }
 
-void GateSoftwareView::compose() {
-    if (!pictureBehind_) return;
+QRegion GateSoftwareView::compose() {
+    if (!pictureBehind_) return {};
     pictureBehind_ = false;
+    textsBehind_ = true;
     ++compositions_;
-    layPictures(layers_);
-    picture_ = layers_.copy();
-    {
-        QPainter p(&picture_);
-        writeText(p, texts());
-    }
     const qreal dpr = devicePixelRatioF();
-    if (dpr == 1) {
-        shownPicture_ = QImage();
-        scaledLayers_ = QImage();
-        return;
+    const bool rescaled = dpr != composedDpr_;
+    composedDpr_ = dpr;
+    std::swap(previousLayers_, layers_);
+    layPictures(layers_);
+    if (dpr == 1 || rescaled || previousLayers_.isNull()) {
+        previousTexts_ = texts();
+        return rect();
     }
-    changed_ = scaleChanges(dpr);
+    return changes();
 }
 
 namespace {
@@ -216,39 +220,16 @@ QRegion changedSquares(const QImage& before, const QImage& now) {
 
 } // namespace
 
-QRegion GateSoftwareView::scaleChanges(qreal dpr) {
-    const QSize device(qRound(Size * dpr), qRound(Size * dpr));
-    QRegion changed;
-    if (shownPicture_.size() != device || shownPicture_.devicePixelRatio() != dpr) {
-        shownPicture_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
-        shownPicture_.setDevicePixelRatio(dpr);
-        changed = QRect(0, 0, Size, Size);
-    } else {
-        changed = changedSquares(scaledLayers_, layers_);
-    }
+QRegion GateSoftwareView::changes() {
+    QRegion changed = changedSquares(previousLayers_, layers_);
     // Texts are written again where they change, and where what is under them does.
     const Texts now = texts();
     const QRegion textsNow = textArea(now.fps, now.message);
-    if (now != scaledTexts_)
-        changed += textsNow + textArea(scaledTexts_.fps, scaledTexts_.message);
+    if (now != previousTexts_)
+        changed += textsNow + textArea(previousTexts_.fps, previousTexts_.message);
     else if (changed.intersects(textsNow))
         changed += textsNow;
-    scaledTexts_ = now;
-    if (!changed.isEmpty()) {
-        QPainter p(&shownPicture_);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        // The whole picture scaled, a part at a time: only what is inside the part is worked.
-        for (const QRect& part : changed) {
-            p.setClipRect(part);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(QRect(0, 0, Size, Size), layers_);
-        }
-        p.setClipRegion(changed);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        writeText(p, now);
-    }
-    // What the scaled picture shows; the other picture is laid again over at the next composition.
-    std::swap(scaledLayers_, layers_);
+    previousTexts_ = now;
     return changed;
 }
 
@@ -264,12 +245,28 @@ void GateSoftwareView::writeText(QPainter& p, const Texts& texts) const {
 }
 
 void GateSoftwareView::paintEvent(QPaintEvent* event) {
-    // Moved to a screen of another scale: composed again for it.
-    const qreal dpr = devicePixelRatioF();
-    if ((shownPicture_.isNull() ? 1 : shownPicture_.devicePixelRatio()) != dpr) pictureBehind_ = true;
+    // Moved to a screen of another scale: composed again for it, and painted whole.
+    if (devicePixelRatioF() != composedDpr_) pictureBehind_ = true;
     compose();
     QPainter p(this);
-    DrawPixelForPixel(p, QPointF(0, 0), shownPicture_.isNull() ? picture_ : shownPicture_, event->region());
+    if (composedDpr_ == 1) {
+        DrawPixelForPixel(p, QPointF(0, 0), withTexts(), event->region());
+        return;
+    }
+    // Scaled as it is painted, a part at a time: each part drawn from its own pixels and one more
+    // around (what smooth scaling reads beyond its edge), so that only the window's pixels inside
+    // it are worked, and they come out as they would from the whole picture.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRectF whole(0, 0, Size, Size);
+    for (const QRect& part : event->region()) {
+        const QRectF around = QRectF(part).adjusted(-1, -1, 1, 1).intersected(whole);
+        p.setClipRect(part);
+        p.drawImage(around, layers_, around);
+    }
+    p.setClipRegion(event->region());
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    writeText(p, texts());
 }
 
 } // namespace ovs

@@ -21,9 +21,9 @@ class GateDevice;
 // hidden view composes when it is painted or its picture is asked for). Pictures are read once,
 // on first use, and kept.
 //
-// On a scaled screen the picture is composed at the pictures' size as everywhere, and only the
-// parts of it that changed are scaled to the screen's pixels and repainted (the turning ring, the
-// water), the texts written over them at the screen's resolution.
+// On a scaled screen the layers are composed at the pictures' size as everywhere, and only the
+// parts of them that changed are repainted (the turning ring, the water): scaled straight into the
+// window's pixels as they are painted, the texts written over them at the screen's resolution.
 class GateSoftwareView : public OwnEnabled<QWidget> {
     Q_OBJECT
 public:
@@ -60,11 +60,14 @@ private:
         bool operator==(const Texts&) const = default;
     };
 
-    // Composes the picture of shown_ when it is behind it.
-    void compose();
+    // Composes the layers of shown_ when they are behind it: what to repaint.
+    QRegion compose();
     void layPictures(QImage& picture);
-    // Scales the parts of picture_'s layers that changed to the screen's pixels: what to repaint.
-    QRegion scaleChanges(qreal dpr);
+    // On a scaled screen, what changed since the layers last composed: the squares that differ and
+    // the texts' lines that changed or lie over them.
+    QRegion changes();
+    // The picture with its texts, at the pictures' size.
+    const QImage& withTexts();
     void writeText(QPainter& p, const Texts& texts) const;
     Texts texts() const;
     const QImage& picture(const QString& file, bool keyedWhite);
@@ -75,14 +78,14 @@ private:
     GateFrameCounter counter_;
     FrameRateSwitch fpsSwitch_;
     GateScene shown_;
-    // The layers composed, then with the texts at the pictures' size.
+    // The layers composed, then with the texts at the pictures' size (written when asked).
     QImage layers_;
     QImage picture_;
-    // On a scaled screen: the layers it shows, and the picture at the screen's resolution.
-    QImage scaledLayers_;
-    Texts scaledTexts_;
-    QImage shownPicture_;
-    QRegion changed_;
+    bool textsBehind_ = true;
+    // The layers and texts composed before, for what changed since, and the screen's scale then.
+    QImage previousLayers_;
+    Texts previousTexts_;
+    qreal composedDpr_ = 0;
     bool pictureBehind_ = true;
     QHash<QString, QImage> pictures_;
     QImage shield_;

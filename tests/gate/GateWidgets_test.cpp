@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
@@ -134,6 +135,15 @@ int largestDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
+// The parts of a widget its paint events repaint.
+struct PaintedParts : QObject {
+    QRegion parts;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) parts += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
 TEST(GateSoftwareView, OnAScaledScreenWhatChangedIsScaledAgainToTheWholePicturesLook) {
     test::GameFolder folder;
     for (const char* shipped : {"OrbaLune", "Bouclier.png"})
@@ -147,6 +157,11 @@ TEST(GateSoftwareView, OnAScaledScreenWhatChangedIsScaledAgainToTheWholePictures
     constexpr qreal Factor = 2.5;
     if (scaling->SetFactor(Factor) != Factor) GTEST_SKIP() << "this screen cannot be scaled";
     ASSERT_EQ(view.devicePixelRatioF(), Factor);
+    QImage window(view.size() * Factor, QImage::Format_ARGB32_Premultiplied);
+    window.setDevicePixelRatio(Factor);
+    view.render(&window);
+    PaintedParts repainted;
+    view.installEventFilter(&repainted);
 
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"at rest", [] {}},
@@ -183,12 +198,17 @@ TEST(GateSoftwareView, OnAScaledScreenWhatChangedIsScaledAgainToTheWholePictures
     };
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
+        repainted.parts = QRegion();
         step();
         view.drawFrame();
-        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // The parts repainted, laid over what the window held before, as a window's pixels are.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        view.render(&window, repainted.parts.boundingRect().topLeft(), repainted.parts);
+        const QImage painted = view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         // Scaled in parts or whole, a pixel may round one step apart; a part left behind shows
         // another picture altogether.
-        EXPECT_LE(largestDifference(shown, scaledWhole(view.Picture(), Factor)), 1);
+        EXPECT_LE(largestDifference(window, painted), 1) << "a part left behind";
+        EXPECT_LE(largestDifference(painted, scaledWhole(view.Picture(), Factor)), 1);
     }
 }
 
