@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <algorithm>
+#include <map>
 
 namespace ovs::BromEngine {
 
@@ -72,6 +73,18 @@ KeyState& state() {
     return keys;
 }
 
+std::map<int, std::function<void()>>& followers() {
+    static std::map<int, std::function<void()>> all;
+    return all;
+}
+
+void keysChanged() {
+    // A copy: a follower may stop following, or another start, meanwhile.
+    const std::map<int, std::function<void()>> now = followers();
+    for (const auto& [number, changed] : now)
+        if (followers().count(number)) changed();
+}
+
 // Watches every key event of the application. Auto-repeat is left out so that a held key stays
 // held; losing the focus to another program releases everything, since its releases never come.
 class KeyEventFilter : public QObject {
@@ -92,10 +105,11 @@ protected:
                 state().press(scanCode);
             else
                 state().release(scanCode);
+            keysChanged();
             break;
         }
         case QEvent::ApplicationDeactivate:
-            state().releaseAll();
+            ReleaseAllKeys();
             break;
         default:
             break;
@@ -151,6 +165,17 @@ QString ReadKeys() {
 
 void ReleaseAllKeys() {
     state().releaseAll();
+    keysChanged();
+}
+
+int FollowKeys(std::function<void()> changed) {
+    static int last = 0;
+    followers().emplace(++last, std::move(changed));
+    return last;
+}
+
+void StopFollowingKeys(int follower) {
+    followers().erase(follower);
 }
 
 namespace {

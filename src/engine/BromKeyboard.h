@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 // The keyboard half of the engine: a key state kept from the application's own key events (so only
 // keys typed into a game window count), read as a text of key names.
@@ -18,6 +19,11 @@ QString ReadKeys();
 
 // Forgets every held key (the game lost the focus, or a test starts afresh).
 void ReleaseAllKeys();
+
+// Runs `changed` after every change of the key state: a key pressed or released, or every key let
+// go. Returns the number that StopFollowingKeys takes to stop it.
+int FollowKeys(std::function<void()> changed);
+void StopFollowingKeys(int follower);
 
 // A keyboard watcher starts or stops polling. Taps are kept for the next poll only while at least
 // one watcher polls, so keys tapped before any watcher ran never reach a later one.

@@ -8,14 +8,15 @@
 namespace ovs {
 
 // The screens' keyboard watcher: while Surveillance is on it reads the held keys every 30 ms and
-// raises KeyPress with their names whenever the set changes, the change to no key included.
+// raises KeyPress with their names whenever the set changes, the change to no key included. While
+// no key moves it sleeps, and a key that moves wakes it for the read it would have made next.
 class KeyBoardControl : public QWidget {
     Q_OBJECT
 public:
     explicit KeyBoardControl(QWidget* parent = nullptr);
     ~KeyBoardControl() override;
 
-    bool Surveillance() const { return KBCTimer.Enabled(); }
+    bool Surveillance() const { return watching_; }
     // Switching on reads the keys held from now on, as a freshly acquired keyboard would.
     void setSurveillance(bool on);
 
@@ -27,8 +28,14 @@ signals:
 
 private:
     void poll();
+    void keysChanged();
 
     QString lastKeys_;
+    bool watching_ = false;
+    // Asleep: the timer stopped, with the time of the read it would make next.
+    bool asleep_ = false;
+    qint64 nextRead_ = 0;
+    int follower_ = 0;
 };
 
 } // namespace ovs

@@ -29,6 +29,17 @@ void Timer::setEnabled(bool enabled) {
         Scheduler::instance().timerChanged();
 }
 
+void Timer::resumeAt(qint64 due) {
+    if (enabled_) return;
+    enabled_ = true;
+    Scheduler& scheduler = Scheduler::instance();
+    scheduler.tickingChanged(this);
+    due_ = due;
+    order_ = ++scheduler.sequence_;
+    ++armCount_;
+    scheduler.timerChanged();
+}
+
 void Timer::restartCountdown() {
     Scheduler& scheduler = Scheduler::instance();
     due_ = scheduler.now() + interval_;

@@ -19,6 +19,10 @@ public:
     void setInterval(int ms);
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // Enables a stopped timer with its first tick at `due` on the scheduler's clock (at the next
+    // chance when that has passed) and every interval after it, as if it had run all along from a
+    // tick at `due` less some intervals.
+    void resumeAt(qint64 due);
     const QString& Tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
 

@@ -137,6 +137,19 @@ TEST_F(KeyboardTest, EventsFollowChangesOfTheHeldSet) {
     EXPECT_FALSE(watcher.Surveillance());
 }
 
+TEST_F(KeyboardTest, AWatcherSleepsWhileNoKeyMovesAndWakesForTheReadItWouldHaveMadeNext) {
+    press(F1);
+    Pause(130); // reads at 30 (F1) and 60 (nothing new)
+    EXPECT_FALSE(watcher.KBCTimer.Enabled()) << "no reads while nothing moves";
+    Pause(5);
+    release(F1); // at 135: the reads fell at 90, 120, 150...
+    Pause(14);
+    EXPECT_EQ(events, QStringList{" [Touche_F1]"});
+    Pause(1);
+    EXPECT_EQ(events, (QStringList{" [Touche_F1]", ""}));
+    EXPECT_TRUE(watcher.Surveillance());
+}
+
 TEST_F(KeyboardTest, ATapBetweenTwoPollsIsSeenOnce) {
     Pause(10);
     press(Escape);

@@ -70,6 +70,20 @@ TEST_F(SchedulerTest, ReArmingARunningTimerKeepsItsCountdownButANewIntervalResta
     EXPECT_EQ(ticks, (std::vector<qint64>{100, 170, 220, 270}));
 }
 
+TEST_F(SchedulerTest, AResumedTimerTicksFromTheTimeGivenOrAtOnceWhenThatHasPassed) {
+    Timer timer;
+    timer.setInterval(100);
+    std::vector<qint64> ticks;
+    QObject::connect(&timer, &Timer::tick, [&] { ticks.push_back(GetTickCount()); });
+    timer.resumeAt(250);
+    Pause(400);
+    EXPECT_EQ(ticks, (std::vector<qint64>{250, 350}));
+    timer.setEnabled(false);
+    timer.resumeAt(380); // at 400
+    Pause(100);
+    EXPECT_EQ(ticks, (std::vector<qint64>{250, 350, 400, 480}));
+}
+
 TEST_F(SchedulerTest, HandlerWaitingInsideItsTickIsNotReEnteredAndOtherTimersRunMeanwhile) {
     Timer slow;
     Timer fast;

@@ -115,9 +115,11 @@ TEST_P(NearlyFullDiskTest, ANewPlayerIsWholeOrNotThere) {
         EXPECT_EQ(names.contains(name), made);
         EXPECT_EQ(after.contains("Save/" + name + "/City.ovssp"), made);
         EXPECT_FALSE(after.contains("Save/Creation.ovspl"));
-        for (auto it = before.begin(); it != before.end(); ++it)
-            if (it.key() != QStringLiteral("Save/ListPlayer.ovspl"))
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            if (it.key() != QStringLiteral("Save/ListPlayer.ovspl")) {
                 EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+            }
+        }
         EXPECT_EQ(names.value(0), QStringLiteral("Alpha"));
         QFile::remove(disk->path(QStringLiteral(".filler")));
     }
