@@ -150,12 +150,14 @@ TEST(GateSoftwareView, OnAScaledScreenWhatChangedIsScaledAgainToTheWholePictures
         QFile::link(QStringLiteral(OVS_GAME_DIR "/") + QLatin1String(shipped), folder.path(shipped));
     const std::unique_ptr<SceneScaling> scaling = MakeQtSceneScaling();
     const auto unscaled = qScopeGuard([&] { scaling->SetFactor(1); });
+    constexpr qreal Factor = 2.5;
+    if (scaling->SetFactor(Factor) != Factor) GTEST_SKIP() << "this screen cannot be scaled";
+    // Shown on the scaled screen: a window already shown would learn of its new ratio only when
+    // next exposed, on newer Qt versions.
     GateDevice gate;
     GateSoftwareView view(gate);
     view.show();
     view.setEnabled(true);
-    constexpr qreal Factor = 2.5;
-    if (scaling->SetFactor(Factor) != Factor) GTEST_SKIP() << "this screen cannot be scaled";
     ASSERT_EQ(view.devicePixelRatioF(), Factor);
     QImage window(view.size() * Factor, QImage::Format_ARGB32_Premultiplied);
     window.setDevicePixelRatio(Factor);
