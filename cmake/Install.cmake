@@ -241,6 +241,21 @@ if(NOT OVS_HOMEPAGE)
         endif()
     endif()
 endif()
+# Debian 12's lintian (2.116) reads the game's French texts in the binary as misspelt English;
+# Debian 13's (2.122) no longer does, and would note an override it never meets.
+find_program(OVS_DPKG_QUERY dpkg-query)
+if(OVS_DPKG_QUERY)
+    execute_process(COMMAND ${OVS_DPKG_QUERY} -W -f=\${Version} lintian OUTPUT_VARIABLE lintian_version ERROR_QUIET)
+    string(REGEX MATCH "^[0-9]+\\.[0-9]+" lintian_version "${lintian_version}")
+    if(lintian_version AND lintian_version VERSION_LESS 2.117)
+        string(APPEND game_overrides
+               "# French words and the game's own texts as it writes them, not English misspelt.\n"
+               "ovs: spelling-error-in-binary acces access [usr/games/ovs]\n"
+               "ovs: spelling-error-in-binary Descritpion Description [usr/games/ovs]\n"
+               "ovs: spelling-error-in-binary gard guard [usr/games/ovs]\n"
+               "ovs: spelling-error-in-binary informations information [usr/games/ovs]\n")
+    endif()
+endif()
 file(REMOVE_RECURSE ${CMAKE_BINARY_DIR}/debian/lintian)
 if(game_overrides)
     file(WRITE ${CMAKE_BINARY_DIR}/debian/lintian/ovs "${game_overrides}")
