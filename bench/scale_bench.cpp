@@ -114,13 +114,14 @@ Idle idleFloor(bool fullScreen) {
 }
 
 // The main screen as the loading leaves it, nothing touched: the keyboard watcher, the message line
-// crossing, the power plant's timers; on the research panel, or on the gate panel with the OpenGL
-// view running.
-Idle idleGame(bool fullScreen, bool gatePanel) {
+// crossing (or, at rest, gone by), the power plant's timers; on the research panel, or on the gate
+// panel with the OpenGL view running.
+Idle idleGame(bool fullScreen, bool gatePanel, bool messageCrossing = true) {
     frmDemo game;
     game.KBC->setSurveillance(true);
     game.DispLog(BannerText());
-    game.CtrlMsgBox->setText(BannerText() + QStringLiteral(" ").repeated(400)); // still crossing
+    if (messageCrossing)
+        game.CtrlMsgBox->setText(BannerText() + QStringLiteral(" ").repeated(400)); // still crossing
     if (gatePanel && game.Gate->StartAcceleratedView()) {
         game.Gate->UseAcceleratedView(false);
         AcceleratedGateRunning = true;
@@ -136,15 +137,15 @@ Idle idleGame(bool fullScreen, bool gatePanel) {
     return idle;
 }
 
-// Rounds of the floor, the main screen and the gate panel taken in turn (a busy moment of the
-// machine falls on all three alike): the smallest and the middle share of each, and the game's
-// against the floor's. Both should stay within 1.5 times the floor, rescale no picture and draw no
-// gate frame.
+// Rounds of the floor, the main screen and the gate panel with the message line crossing, and the
+// main screen at rest, taken in turn (a busy moment of the machine falls on all alike): the
+// smallest and the middle share of each, and the game's against the floor's. They should stay
+// within 1.5 times the floor, rescale no picture and draw no gate frame.
 void ScaledIdle(benchmark::State& state) {
     constexpr int Rounds = 5;
     ScaledBench bench(state, state.range(0) != 0);
     if (!OpenGLAvailable()) return;
-    std::vector<double> floor, mainScreen, gatePanel;
+    std::vector<double> floor, mainScreen, gatePanel, atRest;
     qint64 rescales = 0;
     int frames = 0;
     const std::function<void()> measures[] = {
@@ -160,11 +161,17 @@ void ScaledIdle(benchmark::State& state) {
             rescales += idle.rescales;
             frames += idle.gateFrames;
         },
+        [&] {
+            const Idle idle = idleGame(bench.fullScreen(), false, false);
+            atRest.push_back(idle.percent);
+            rescales += idle.rescales;
+        },
     };
+    constexpr int Measures = std::size(measures);
     for (auto _ : state)
         for (int round = 0; round < Rounds; ++round)
-            for (int k = 0; k < 3; ++k)
-                measures[(round + k) % 3]();
+            for (int k = 0; k < Measures; ++k)
+                measures[(round + k) % Measures]();
     const bench::Spread f = bench::SpreadOf(floor);
     const auto report = [&](const std::string& name, const std::vector<double>& shares) {
         const bench::Spread s = bench::SpreadOf(shares);
@@ -177,6 +184,7 @@ void ScaledIdle(benchmark::State& state) {
     state.counters["floor_median"] = f.median;
     report("main", mainScreen);
     report("gate", gatePanel);
+    report("rest", atRest);
     state.counters["pictures_rescaled"] = double(rescales);
     state.counters["gate_frames_drawn"] = frames;
 }
