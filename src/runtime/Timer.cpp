@@ -32,17 +32,17 @@ void Timer::setEnabled(bool enabled) {
 void Timer::resumeAt(qint64 due) {
     if (enabled_) return;
     enabled_ = true;
-    Scheduler& scheduler = Scheduler::instance();
-    scheduler.tickingChanged(this);
-    due_ = due;
-    order_ = ++scheduler.sequence_;
-    ++armCount_;
-    scheduler.timerChanged();
+    Scheduler::instance().tickingChanged(this);
+    armAt(due);
 }
 
 void Timer::restartCountdown() {
+    armAt(Scheduler::instance().now() + interval_);
+}
+
+void Timer::armAt(qint64 due) {
     Scheduler& scheduler = Scheduler::instance();
-    due_ = scheduler.now() + interval_;
+    due_ = due;
     order_ = ++scheduler.sequence_;
     ++armCount_;
     scheduler.timerChanged();

@@ -36,6 +36,8 @@ private:
     friend class Scheduler;
     bool ticking() const { return enabled_ && interval_ > 0; }
     void restartCountdown();
+    // The next tick at `due`.
+    void armAt(qint64 due);
 
     int interval_ = 0;
     bool enabled_ = false;
