@@ -32,8 +32,7 @@ private:
 
     QString lastKeys_;
     bool watching_ = false;
-    // Asleep: the timer stopped, with the time of the read it would make next.
-    bool asleep_ = false;
+    // Asleep (watching with the timer stopped): the time of the read it would make next.
     qint64 nextRead_ = 0;
     int follower_ = 0;
 };
