@@ -17,6 +17,7 @@
 #include "runtime/Seam.h"
 #include "runtime/Timer.h"
 #include "runtime/mod_dodo.h"
+#include "shell/MainScreenLayout.h"
 #include "shell/QtSceneScaling.h"
 #include "shell/SceneForm.h"
 #include "shell/SceneScale.h"
@@ -113,6 +114,52 @@ Idle idleFloor(bool fullScreen) {
     return measureIdle();
 }
 
+// The least a screen with the message line crossing needs: the same bare window, without timers,
+// and a line of the ticker's place and pace sliding a text drawn once, repainted whole at every
+// step.
+class MovingLine : public QWidget {
+public:
+    explicit MovingLine(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(MainScreenLayout::MessageLine);
+        connect(&step_, &QTimer::timeout, this, [this] {
+            left_ -= 80.0 / 15; // the ticker's 80 twips every 40 ms
+            update();
+        });
+        step_.start(CtrlMsgBox::TickMs);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (text_.isNull() || text_.devicePixelRatio() != devicePixelRatioF()) {
+            const QString text = BannerText() + QStringLiteral(" ").repeated(400);
+            const QSize size(fontMetrics().horizontalAdvance(text), height());
+            text_ = SharpPicture(
+                size, devicePixelRatioF(),
+                [&](QPainter& p) {
+                    p.setPen(Qt::white);
+                    p.drawText(QRect(QPoint(), size), Qt::AlignLeft | Qt::AlignVCenter, text);
+                },
+                Qt::black);
+        }
+        QPainter p(this);
+        DrawPixelForPixel(p, QPoint(qRound(left_), 0), text_);
+    }
+
+private:
+    QTimer step_;
+    QPixmap text_;
+    double left_ = MainScreenLayout::MessageLine.width();
+};
+
+Idle idleLineFloor(bool fullScreen) {
+    SceneForm window(QStringLiteral("floor"));
+    MovingLine line(window.Scene());
+    window.showScene(fullScreen);
+    waitExposed(window);
+    return measureIdle();
+}
+
 // The main screen as the loading leaves it, nothing touched: the keyboard watcher, the message line
 // crossing (or, at rest, gone by), the power plant's timers; on the research panel, or on the gate
 // panel with the OpenGL view running.
@@ -137,19 +184,21 @@ Idle idleGame(bool fullScreen, bool gatePanel, bool messageCrossing = true) {
     return idle;
 }
 
-// Rounds of the floor, the main screen and the gate panel with the message line crossing, and the
-// main screen at rest, taken in turn (a busy moment of the machine falls on all alike): the
-// smallest and the middle share of each, and the game's against the floor's. They should stay
-// within 1.5 times the floor, rescale no picture and draw no gate frame.
+// Rounds of the two floors, the main screen and the gate panel with the message line crossing, and
+// the main screen at rest, taken in turn (a busy moment of the machine falls on all alike): the
+// smallest and the middle share of each, and the game's against the floors'. They should stay
+// within 1.5 times the floor (the screens with the line crossing, within 1.5 times the line's),
+// rescale no picture and draw no gate frame.
 void ScaledIdle(benchmark::State& state) {
     constexpr int Rounds = 5;
     ScaledBench bench(state, state.range(0) != 0);
     if (!OpenGLAvailable()) return;
-    std::vector<double> floor, mainScreen, gatePanel, atRest;
+    std::vector<double> floor, lineFloor, mainScreen, gatePanel, atRest;
     qint64 rescales = 0;
     int frames = 0;
     const std::function<void()> measures[] = {
         [&] { floor.push_back(idleFloor(bench.fullScreen()).percent); },
+        [&] { lineFloor.push_back(idleLineFloor(bench.fullScreen()).percent); },
         [&] {
             const Idle idle = idleGame(bench.fullScreen(), false);
             mainScreen.push_back(idle.percent);
@@ -173,18 +222,25 @@ void ScaledIdle(benchmark::State& state) {
             for (int k = 0; k < Measures; ++k)
                 measures[(round + k) % Measures]();
     const bench::Spread f = bench::SpreadOf(floor);
-    const auto report = [&](const std::string& name, const std::vector<double>& shares) {
+    const bench::Spread lf = bench::SpreadOf(lineFloor);
+    const auto ratios = [&](const std::string& name, const bench::Spread& s, const bench::Spread& floor) {
+        state.counters[name + "_min"] = floor.min > 0 ? s.min / floor.min : 0;
+        state.counters[name + "_median"] = floor.median > 0 ? s.median / floor.median : 0;
+    };
+    const auto report = [&](const std::string& name, const std::vector<double>& shares, bool crossing) {
         const bench::Spread s = bench::SpreadOf(shares);
         state.counters[name + "_min"] = s.min;
         state.counters[name + "_median"] = s.median;
-        state.counters[name + "_ratio_min"] = f.min > 0 ? s.min / f.min : 0;
-        state.counters[name + "_ratio_median"] = f.median > 0 ? s.median / f.median : 0;
+        ratios(name + "_ratio", s, f);
+        if (crossing) ratios(name + "_line_ratio", s, lf);
     };
     state.counters["floor_min"] = f.min;
     state.counters["floor_median"] = f.median;
-    report("main", mainScreen);
-    report("gate", gatePanel);
-    report("rest", atRest);
+    state.counters["line_floor_min"] = lf.min;
+    state.counters["line_floor_median"] = lf.median;
+    report("main", mainScreen, true);
+    report("gate", gatePanel, true);
+    report("rest", atRest, false);
     state.counters["pictures_rescaled"] = double(rescales);
     state.counters["gate_frames_drawn"] = frames;
 }
