@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace ovs {
 
@@ -181,13 +182,11 @@ QRegion textArea(const QString& fps, const QString& message) {
     return area;
 }
 
-// Whether a square of `columns` pixels by `rows` differs between two pictures of the same size.
-bool squareDiffers(const QImage& before, const QImage& now, int left, int top, int columns, int rows) {
-    const size_t bytes = size_t(4 * columns);
-    for (int y = top; y < top + rows; ++y)
-        if (std::memcmp(before.constScanLine(y) + 4 * left, now.constScanLine(y) + 4 * left, bytes) != 0)
-            return true;
-    return false;
+// Whether `count` pixels from `left` differ between two lines; a whole square's are compared as one
+// block of known size, which the compiler does in a few wide loads rather than a call.
+template <int Square> bool pixelsDiffer(const uchar* before, const uchar* now, int left, int count) {
+    if (count == Square) return std::memcmp(before + 4 * left, now + 4 * left, 4 * Square) != 0;
+    return std::memcmp(before + 4 * left, now + 4 * left, size_t(4 * count)) != 0;
 }
 
 // The squares of `now` that differ from `before`, each row of them in runs, grown by what smooth
@@ -195,19 +194,32 @@ bool squareDiffers(const QImage& before, const QImage& now, int left, int top, i
 QRegion changedSquares(const QImage& before, const QImage& now) {
     constexpr int Square = 8;
     constexpr int Reach = 2;
+    const int width = now.width();
+    const int columns = (width + Square - 1) / Square;
+    std::vector<char> differs(size_t(columns), 0);
     QRegion changed;
     for (int top = 0; top < now.height(); top += Square) {
         const int rows = std::min(Square, now.height() - top);
-        // The whole row of squares first: most of the picture stays as it was.
-        if (!squareDiffers(before, now, 0, top, now.width(), rows)) continue;
+        std::fill(differs.begin(), differs.end(), 0);
+        bool any = false;
+        for (int y = top; y < top + rows; ++y) {
+            const uchar* was = before.constScanLine(y);
+            const uchar* is = now.constScanLine(y);
+            // Whole lines first: most of the picture stays as it was.
+            if (std::memcmp(was, is, size_t(4 * width)) == 0) continue;
+            any = true;
+            for (int column = 0; column < columns; ++column)
+                if (!differs[size_t(column)])
+                    differs[size_t(column)] = pixelsDiffer<Square>(was, is, column * Square,
+                                                                   std::min(Square, width - column * Square));
+        }
+        if (!any) continue;
         int runStart = -1;
-        for (int left = 0; left <= now.width(); left += Square) {
-            const bool differs =
-                left < now.width() &&
-                squareDiffers(before, now, left, top, std::min(Square, now.width() - left), rows);
-            if (differs && runStart < 0) runStart = left;
-            if (!differs && runStart >= 0) {
-                const int right = std::min(left, now.width());
+        for (int column = 0; column <= columns; ++column) {
+            const bool differ = column < columns && differs[size_t(column)];
+            if (differ && runStart < 0) runStart = column * Square;
+            if (!differ && runStart >= 0) {
+                const int right = std::min(column * Square, width);
                 changed +=
                     QRect(runStart - Reach, top - Reach, right - runStart + 2 * Reach, rows + 2 * Reach)
                         .intersected(now.rect());
