@@ -152,6 +152,8 @@ void FrmLoadPlayer::buildControls() {
     auto option = [&](QCheckBox*& box, int y, int column = -1) {
         box = new QCheckBox(PicMain);
         box->setFont(bold);
+        // Reached by Tab, not taken by a click: the keyboard stays on the list, where Entrée plays.
+        box->setFocusPolicy(Qt::TabFocus);
         if (column < 0)
             box->setGeometry(Options.x(), Options.y() + y, Options.width(), 20);
         else

@@ -273,6 +273,22 @@ TEST_F(RosterScreenTest, ActivatingALineLaunchesThatPlayer) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A click on an option box leaves the keyboard on the list: Entrée still launches the player picked.
+TEST_F(RosterScreenTest, EnterLaunchesThePickedPlayerAfterAClickOnAnOption) {
+    FrmLoadPlayer form;
+    form.Form_Load();
+    CreatePlayer("Alpha");
+    form.Form_Load();
+    const QRect line = form.LstPlayer->visualItemRect(form.LstPlayer->item(0));
+    QTest::mouseClick(form.LstPlayer->viewport(), Qt::LeftButton, {}, line.center());
+    ASSERT_EQ(form.focusWidget(), form.LstPlayer);
+    for (QCheckBox* box : {form.Fondu, form.LOGGate, form.LangueFr})
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    EXPECT_EQ(form.focusWidget(), form.LstPlayer);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(CurrentPlayer, "Alpha");
+}
+
 } // namespace
 } // namespace ovs
 
