@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
     ovs::InstanceLock instanceLock;
     if (const std::optional<QString> running = instanceLock.Acquire(ovs::ProgramFolder())) {
         std::fprintf(stderr, "%s\n", running->toUtf8().constData());
+        QApplication::setWindowIcon(gameIcon()); // the box is the only window of this copy
         ovs::MsgBox(*running, ovs::MsgIcon::Information,
                     QCoreApplication::translate("main", "OVS déjà lancé"));
         return 1;
