@@ -318,6 +318,14 @@ The manual: man ovs.
         <translation>Damaged file</translation>
     </message>
     <message>
+        <source>Les réglages n&apos;ont pas pu être enregistrés dans Config\OVS.ovss (disque plein, dossier protégé en écriture ou fichier trop grand) : le fichier reste tel qu&apos;il était.</source>
+        <translation>The settings could not be saved in Config\OVS.ovss (a full disk, a folder protected from writing, or a file too large): the file stays as it was.</translation>
+    </message>
+    <message>
+        <source>Réglages non enregistrés</source>
+        <translation>Settings not saved</translation>
+    </message>
+    <message>
         <source>La configuration du jeu (Config\OVS.ovss) est endommagée.</source>
         <translation>The game&apos;s settings (Config\OVS.ovss) are damaged.</translation>
     </message>

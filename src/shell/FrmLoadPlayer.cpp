@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace ovs {
@@ -44,15 +45,6 @@ QString configFile() {
 void setBoxValue(QCheckBox* box, int value) {
     box->setTristate(value != 0 && value != 1);
     box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
-}
-
-// The player's tick on an option box writes its new state at once.
-void bindOption(QCheckBox* box, const char* section, const char* key) {
-    QObject::connect(box, &QCheckBox::clicked, box, [box, section, key](bool ticked) {
-        box->setTristate(false);
-        IniSetString(QString::fromLatin1(section), QString::fromLatin1(key),
-                     ticked ? QStringLiteral("1") : QStringLiteral("0"), configFile());
-    });
 }
 
 // When a picture is missing the panel still reads: a plain dark plate.
@@ -208,20 +200,29 @@ void FrmLoadPlayer::buildControls() {
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
 
-    bindOption(FPS, "GATE", "FPS");
-    bindOption(FullScreen, "GENERAL", "RES");
-    bindOption(Fondu, "GENERAL", "FONDU");
+    // The player's tick on an option box writes its new state at once; one that cannot be kept
+    // goes back to what the file holds.
+    const auto bindOption = [this](QCheckBox* box, const QString& section, const QString& key, int fallback) {
+        connect(box, &QCheckBox::clicked, this, [this, box, section, key, fallback](bool ticked) {
+            box->setTristate(false);
+            if (!keepOption(section, key, ticked ? QStringLiteral("1") : QStringLiteral("0")))
+                setBoxValue(box, IniGetInt(section, key, fallback, configFile()));
+        });
+    };
+    bindOption(FPS, QStringLiteral("GATE"), QStringLiteral("FPS"), 0);
+    bindOption(FullScreen, QStringLiteral("GENERAL"), QStringLiteral("RES"), 1);
+    bindOption(Fondu, QStringLiteral("GENERAL"), QStringLiteral("FONDU"), 0);
     connect(DDXGate, &QCheckBox::toggled, this, [this](bool ticked) {
         LOGGate->setChecked(!ticked);
-        if (ticked)
-            IniSetString(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0"),
-                         configFile());
+        if (ticked &&
+            !keepOption(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0")))
+            showRenderer();
     });
     connect(LOGGate, &QCheckBox::toggled, this, [this](bool ticked) {
         DDXGate->setChecked(!ticked);
-        if (ticked)
-            IniSetString(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("1"),
-                         configFile());
+        if (ticked &&
+            !keepOption(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("1")))
+            showRenderer();
     });
 
     // Like the renderer's pair: unticking one ticks the other.
@@ -302,9 +303,31 @@ void FrmLoadPlayer::showLanguage(Language language) {
     LangueEn->setChecked(language == Language::English);
 }
 
+bool FrmLoadPlayer::keepOption(const QString& section, const QString& key, const QString& value) {
+    if (IniSetStrings(section, {{key, value}}, configFile())) return true;
+    // A file in another encoding is neither read nor written, and the start says so already.
+    if (!optionFailureTold_ && !IniFileForeign(configFile())) {
+        optionFailureTold_ = true;
+        MsgBox(tr("Les réglages n'ont pas pu être enregistrés dans Config\\OVS.ovss (disque plein, dossier "
+                  "protégé en écriture ou fichier trop grand) : le fichier reste tel qu'il était."),
+               MsgIcon::Warning, tr("Réglages non enregistrés"));
+    }
+    return false;
+}
+
+void FrmLoadPlayer::showRenderer() {
+    const bool software =
+        IniGetInt(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), 0, configFile()) == 1;
+    const QSignalBlocker quietAccelerated(DDXGate);
+    const QSignalBlocker quietSoftware(LOGGate);
+    DDXGate->setChecked(!software);
+    LOGGate->setChecked(software);
+}
+
 void FrmLoadPlayer::chooseLanguage(Language language) {
     showLanguage(language);
-    IniSetString(QStringLiteral("GENERAL"), QStringLiteral("LANGUE"), LanguageCode(language), configFile());
+    // Not kept, the choice still holds until the game closes.
+    keepOption(QStringLiteral("GENERAL"), QStringLiteral("LANGUE"), LanguageCode(language));
     UseLanguage(language);
     showTexts();
     loadPictures();
@@ -346,8 +369,9 @@ void FrmLoadPlayer::Form_Load() {
     repaint();
 
     const QString config = configFile();
-    IniSetString(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0"), config);
-    DDXGate->setChecked(true);
+    // Each start puts the accelerated view back.
+    keepOption(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0"));
+    showRenderer();
     setBoxValue(FPS, IniGetInt(QStringLiteral("GATE"), QStringLiteral("FPS"), 0, config));
     setBoxValue(FullScreen, IniGetInt(QStringLiteral("GENERAL"), QStringLiteral("RES"), 1, config));
     setBoxValue(Fondu, IniGetInt(QStringLiteral("GENERAL"), QStringLiteral("FONDU"), 0, config));

@@ -79,6 +79,11 @@ private:
     // The player's choice, written at once; the screen's texts and pictures follow it at once.
     void chooseLanguage(Language language);
     void centrePanel();
+    // Writes one of the options at once. When the file cannot take it (a full disk, a folder
+    // protected from writing, a file too large), says so once, and the file stays as it was.
+    bool keepOption(const QString& section, const QString& key, const QString& value);
+    // The renderer's boxes as the settings file has them.
+    void showRenderer();
     // The selected line's text, trimmed; empty when nothing usable is selected.
     QString selectedPlayer() const;
     // False, after telling the player, when no line is selected.
@@ -88,6 +93,7 @@ private:
     // The start-up video plays at the first load only, not at the reloads after a new player.
     bool startupVideoPlayed_ = false;
     bool launching_ = false;
+    bool optionFailureTold_ = false;
     std::unique_ptr<frmDemo> game_;
 };
 

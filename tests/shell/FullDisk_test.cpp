@@ -15,8 +15,10 @@
 #include "support/FullDisk.h"
 #include "support/GameFolder.h"
 
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QListWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -93,9 +95,22 @@ TEST_P(FullDiskTest, AutosaveQuitterANewPlayerAndTheStartKeepEveryFileAndSaySo) 
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_TRUE(dialogs.messages[1].text.endsWith(QStringLiteral("Le joueur « Beta » n'a pas été créé.")));
 
+    // The start cannot put the accelerated view back: it says so once, and the boxes show what the
+    // file holds, as does a tick that could not be kept.
     FrmLoadPlayer roster;
     roster.Form_Load();
     EXPECT_EQ(roster.LstPlayer->count(), 1);
+    ASSERT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_EQ(dialogs.messages[2].title, QStringLiteral("Réglages non enregistrés"));
+    EXPECT_TRUE(roster.LOGGate->isChecked());
+    EXPECT_FALSE(roster.DDXGate->isChecked());
+    const bool fondu = roster.Fondu->isChecked();
+    QTest::mouseClick(roster.Fondu, Qt::LeftButton, {}, QPoint(8, roster.Fondu->height() / 2));
+    QTest::mouseClick(roster.DDXGate, Qt::LeftButton, {}, QPoint(8, roster.DDXGate->height() / 2));
+    EXPECT_EQ(roster.Fondu->isChecked(), fondu);
+    EXPECT_TRUE(roster.LOGGate->isChecked());
+    EXPECT_FALSE(roster.DDXGate->isChecked());
+    EXPECT_EQ(dialogs.messages.size(), 3u);
     EXPECT_EQ(test::FilesUnder(root), before);
 }
 
