@@ -369,9 +369,6 @@ void FrmLoadPlayer::Form_Load() {
     repaint();
 
     const QString config = configFile();
-    // Each start puts the accelerated view back.
-    keepOption(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0"));
-    showRenderer();
     setBoxValue(FPS, IniGetInt(QStringLiteral("GATE"), QStringLiteral("FPS"), 0, config));
     setBoxValue(FullScreen, IniGetInt(QStringLiteral("GENERAL"), QStringLiteral("RES"), 1, config));
     setBoxValue(Fondu, IniGetInt(QStringLiteral("GENERAL"), QStringLiteral("FONDU"), 0, config));
@@ -398,6 +395,10 @@ void FrmLoadPlayer::Form_Load() {
         NewPlayer->setFocus();
     }
     Picture1->hide();
+    // Each start puts the accelerated view back; a file that cannot take it is told over the
+    // whole screen.
+    keepOption(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0"));
+    showRenderer();
 }
 
 QString FrmLoadPlayer::selectedPlayer() const {
