@@ -273,10 +273,13 @@ TEST_F(RosterScreenTest, ActivatingALineLaunchesThatPlayer) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-// A click on an option box leaves the keyboard on the list: Entrée still launches the player picked.
+// A click on an option box leaves the keyboard on the list: Entrée still launches the player picked,
+// and the roster's window, never shown again, is given back to the window system.
 TEST_F(RosterScreenTest, EnterLaunchesThePickedPlayerAfterAClickOnAnOption) {
     FrmLoadPlayer form;
+    form.show();
     form.Form_Load();
+    ASSERT_NE(form.windowHandle(), nullptr);
     CreatePlayer("Alpha");
     form.Form_Load();
     const QRect line = form.LstPlayer->visualItemRect(form.LstPlayer->item(0));
@@ -287,6 +290,7 @@ TEST_F(RosterScreenTest, EnterLaunchesThePickedPlayerAfterAClickOnAnOption) {
     EXPECT_EQ(form.focusWidget(), form.LstPlayer);
     QTest::keyClick(form.focusWidget(), Qt::Key_Return);
     EXPECT_EQ(CurrentPlayer, "Alpha");
+    EXPECT_EQ(form.windowHandle(), nullptr);
 }
 
 } // namespace
