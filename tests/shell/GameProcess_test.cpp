@@ -124,8 +124,9 @@ TEST(GameProcess, WithoutAHomeTheCachesStayInTheTemporaryFolder) {
     const QString caches = copy.path(QStringLiteral("tmp/ovs-%1/cache").arg(::getuid()));
     EXPECT_TRUE(QFileInfo(caches).isDir());
     // Qt plays through GStreamer before 6.5, which keeps a registry there; through FFmpeg after.
-    if (QLibraryInfo::version() < QVersionNumber(6, 5))
+    if (QLibraryInfo::version() < QVersionNumber(6, 5)) {
         EXPECT_TRUE(QFileInfo::exists(caches + "/gstreamer-1.0")) << "the multimedia layer's registry";
+    }
     EXPECT_TRUE(QFileInfo::exists(copy.gameFolder() + "/Config/OVS.ovss"));
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("/.cache")), rootCache);
 }
