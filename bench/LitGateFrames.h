@@ -17,7 +17,7 @@ inline void TimeLitGateFrames(benchmark::State& state, GateD2D& view) {
     BromSurface* surface = view.findChild<BromSurface*>();
     for (auto _ : state) {
         view.StartCalcul();
-        benchmark::DoNotOptimize(surface->Frame());
+        benchmark::DoNotOptimize(surface->Frame().constBits());
     }
     state.counters["frames_per_second"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
