@@ -11,9 +11,9 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace ovs {
 
@@ -196,27 +196,24 @@ QRegion changedSquares(const QImage& before, const QImage& now) {
     constexpr int Reach = 2;
     const int width = now.width();
     const int columns = (width + Square - 1) / Square;
-    std::vector<char> differs(size_t(columns), 0);
+    QVarLengthArray<char, 64> differs(columns);
     QRegion changed;
     for (int top = 0; top < now.height(); top += Square) {
         const int rows = std::min(Square, now.height() - top);
         std::fill(differs.begin(), differs.end(), 0);
-        bool any = false;
         for (int y = top; y < top + rows; ++y) {
             const uchar* was = before.constScanLine(y);
             const uchar* is = now.constScanLine(y);
             // Whole lines first: most of the picture stays as it was.
             if (std::memcmp(was, is, size_t(4 * width)) == 0) continue;
-            any = true;
             for (int column = 0; column < columns; ++column)
-                if (!differs[size_t(column)])
-                    differs[size_t(column)] = pixelsDiffer<Square>(was, is, column * Square,
-                                                                   std::min(Square, width - column * Square));
+                if (!differs[column])
+                    differs[column] = pixelsDiffer<Square>(was, is, column * Square,
+                                                           std::min(Square, width - column * Square));
         }
-        if (!any) continue;
         int runStart = -1;
         for (int column = 0; column <= columns; ++column) {
-            const bool differ = column < columns && differs[size_t(column)];
+            const bool differ = column < columns && differs[column];
             if (differ && runStart < 0) runStart = column * Square;
             if (!differ && runStart >= 0) {
                 const int right = std::min(column * Square, width);

@@ -216,13 +216,13 @@ void FrmLoadPlayer::buildControls() {
         LOGGate->setChecked(!ticked);
         if (ticked &&
             !keepOption(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0")))
-            showRenderer();
+            showRenderer(softwareInFile());
     });
     connect(LOGGate, &QCheckBox::toggled, this, [this](bool ticked) {
         DDXGate->setChecked(!ticked);
         if (ticked &&
             !keepOption(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("1")))
-            showRenderer();
+            showRenderer(softwareInFile());
     });
 
     // Like the renderer's pair: unticking one ticks the other.
@@ -315,9 +315,11 @@ bool FrmLoadPlayer::keepOption(const QString& section, const QString& key, const
     return false;
 }
 
-void FrmLoadPlayer::showRenderer() {
-    const bool software =
-        IniGetInt(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), 0, configFile()) == 1;
+bool FrmLoadPlayer::softwareInFile() {
+    return IniGetInt(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), 0, configFile()) == 1;
+}
+
+void FrmLoadPlayer::showRenderer(bool software) {
     const QSignalBlocker quietAccelerated(DDXGate);
     const QSignalBlocker quietSoftware(LOGGate);
     DDXGate->setChecked(!software);
@@ -397,8 +399,8 @@ void FrmLoadPlayer::Form_Load() {
     Picture1->hide();
     // Each start puts the accelerated view back; a file that cannot take it is told over the
     // whole screen.
-    keepOption(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0"));
-    showRenderer();
+    showRenderer(!keepOption(QStringLiteral("GATE"), QStringLiteral("RENDULOGICEL"), QStringLiteral("0")) &&
+                 softwareInFile());
 }
 
 QString FrmLoadPlayer::selectedPlayer() const {

@@ -82,8 +82,10 @@ private:
     // Writes one of the options at once. When the file cannot take it (a full disk, a folder
     // protected from writing, a file too large), says so once, and the file stays as it was.
     bool keepOption(const QString& section, const QString& key, const QString& value);
-    // The renderer's boxes as the settings file has them.
-    void showRenderer();
+    // The renderer's boxes showing the software view or the accelerated one, without writing.
+    void showRenderer(bool software);
+    // Whether the settings file chooses the software view.
+    static bool softwareInFile();
     // The selected line's text, trimmed; empty when nothing usable is selected.
     QString selectedPlayer() const;
     // False, after telling the player, when no line is selected.
