@@ -84,8 +84,8 @@ bool SoundServerAnswers(const QString& socket, int limitMs) {
             ::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL);
         if (sent == request.size())
             answered = ready(fd, POLLIN, deadline);
-        else
-            answered = sent < 0 && (errno == EPIPE || errno == ECONNRESET); // it hung up first
+        else // it hung up first: the kernel says so as a broken pipe, a reset or a lost connection
+            answered = sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
     }
     ::close(fd);
     return answered;
