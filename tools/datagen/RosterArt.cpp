@@ -113,6 +113,27 @@ void command(QPainter& p, const QRect& area, const QString& caption, const QColo
     p.drawText(r, Qt::AlignCenter, caption);
 }
 
+// A patch of dark sea whose edges fade into the picture, to set a caption apart from what is
+// behind it without the hard edge of a box.
+QImage softShade(const QSize& size) {
+    QImage shade(size, QImage::Format_ARGB32_Premultiplied);
+    shade.fill(QColor(3, 16, 27, 230));
+    QPainter p(&shade);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    const auto fadeAlong = [&](QPointF from, QPointF to, qreal inner, qreal outer) {
+        QLinearGradient fade(from, to);
+        fade.setColorAt(0, Qt::transparent);
+        fade.setColorAt(inner, Qt::black);
+        fade.setColorAt(outer, Qt::black);
+        fade.setColorAt(1, Qt::transparent);
+        p.fillRect(shade.rect(), fade);
+    };
+    const qreal w = size.width(), h = size.height();
+    fadeAlong({0, 0}, {w, 0}, 28 / w, 1 - 8 / w);
+    fadeAlong({0, 0}, {0, h}, 0.35, 0.65);
+    return shade;
+}
+
 QImage face(bool playLit, bool quitLit) {
     QImage image(Panel, QImage::Format_RGB32);
     QPainter p(&image);
@@ -124,10 +145,17 @@ QImage face(bool playLit, bool quitLit) {
     plate(p, QRectF(Options).adjusted(-6, -4, 4, 4), QColor(30, 110, 130));
     command(p, PlayArea, Say("JOUER", "PLAY"), QColor(40, 200, 230), playLit);
     command(p, QuitArea, Say("QUITTER", "QUIT"), QColor(220, 60, 50), quitLit);
+    // The footnote sits on a shade of the night sea, so that the ring's lights behind a longer
+    // caption do not show through its letters.
+    const QRect footnote(16, Panel.height() - 34, 448, 24);
+    const QString caption = Say("Centre de commandement de la cité", "City command centre");
     p.setFont(titleFont(9, false));
+    const QRect shade = p.fontMetrics()
+                            .boundingRect(footnote, Qt::AlignRight | Qt::AlignVCenter, caption)
+                            .adjusted(-28, -7, 8, 7);
+    p.drawImage(shade.topLeft(), softShade(shade.size()));
     p.setPen(QColor(120, 180, 200, 160));
-    p.drawText(QRect(16, Panel.height() - 34, 448, 24), Qt::AlignRight | Qt::AlignVCenter,
-               Say("Centre de commandement de la cité", "City command centre"));
+    p.drawText(footnote, Qt::AlignRight | Qt::AlignVCenter, caption);
     return image;
 }
 
