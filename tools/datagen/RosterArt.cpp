@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
+#include <QMargins>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -114,8 +115,9 @@ void command(QPainter& p, const QRect& area, const QString& caption, const QColo
 }
 
 // A patch of dark sea whose edges fade into the picture, to set a caption apart from what is
-// behind it without the hard edge of a box.
-QImage softShade(const QSize& size) {
+// behind it without the hard edge of a box: it fades over `fadeLeft` and `fadeRight` pixels at its
+// sides, and over its outer thirds at the top and bottom.
+QImage softShade(const QSize& size, int fadeLeft, int fadeRight) {
     QImage shade(size, QImage::Format_ARGB32_Premultiplied);
     shade.fill(QColor(3, 16, 27, 230));
     QPainter p(&shade);
@@ -129,7 +131,7 @@ QImage softShade(const QSize& size) {
         p.fillRect(shade.rect(), fade);
     };
     const qreal w = size.width(), h = size.height();
-    fadeAlong({0, 0}, {w, 0}, 28 / w, 1 - 8 / w);
+    fadeAlong({0, 0}, {w, 0}, fadeLeft / w, 1 - fadeRight / w);
     fadeAlong({0, 0}, {0, h}, 0.35, 0.65);
     return shade;
 }
@@ -150,10 +152,10 @@ QImage face(bool playLit, bool quitLit) {
     const QRect footnote(16, Panel.height() - 34, 448, 24);
     const QString caption = Say("Centre de commandement de la cité", "City command centre");
     p.setFont(titleFont(9, false));
-    const QRect shade = p.fontMetrics()
-                            .boundingRect(footnote, Qt::AlignRight | Qt::AlignVCenter, caption)
-                            .adjusted(-28, -7, 8, 7);
-    p.drawImage(shade.topLeft(), softShade(shade.size()));
+    const QMargins fade(28, 7, 8, 7);
+    const QRect shade =
+        p.fontMetrics().boundingRect(footnote, Qt::AlignRight | Qt::AlignVCenter, caption).marginsAdded(fade);
+    p.drawImage(shade.topLeft(), softShade(shade.size(), fade.left(), fade.right()));
     p.setPen(QColor(120, 180, 200, 160));
     p.drawText(footnote, Qt::AlignRight | Qt::AlignVCenter, caption);
     return image;
